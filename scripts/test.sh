@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs every test in a normal and a sanitizer build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+jobs=$(nproc)
+for config in release asan; do
+  dir="build-$config"
+  flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+  [ "$config" = asan ] && flags=(-DCMAKE_BUILD_TYPE=Debug -DZUMZUM_SANITIZE=ON)
+  cmake -S . -B "$dir" "${flags[@]}" >/dev/null
+  cmake --build "$dir" -j "$jobs"
+  (cd "$dir" && ctest --output-on-failure -j "$jobs" --timeout 300)
+done
