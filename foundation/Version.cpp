@@ -1,1 +1,0 @@
-// The game library's build stamp placeholder; removed once the foundation holds sources.
