@@ -81,15 +81,16 @@ AssetPack::~AssetPack() {
 template <class Match>
 const PackEntry* AssetPack::FindUnique(std::string_view wanted, Match match) const {
     const PackEntry* found = nullptr;
-    int count = 0;
+    bool several = false;
     for (const PackEntry& entry : m_entries) {
         if (!match(entry)) continue;
-        if (count++ == 0) found = &entry;
+        several = several || found;
+        found = &entry;
     }
-    if (count <= 1) return found;
+    if (!several) return found;
     std::string line = "asset pack '" + m_label + "': '";
     line += wanted;
-    line += "' is ambiguous (" + std::to_string(count) + " entries)";
+    line += "' is ambiguous: several entries match";
     Log::Warning(line);
     return nullptr;
 }
