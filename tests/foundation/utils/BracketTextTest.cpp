@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/utils/Commonfun.h"
+#include "support/TextEnumeration.h"
 
 namespace zumzum {
 namespace {
@@ -37,6 +38,16 @@ TEST(BracketText, GroupsAreTakenOneAfterAnother) {
     EXPECT_EQ(Commonfun::StringApBrackets2("{{a}{b}}"), (Texts{"a", "b"}));
     EXPECT_EQ(Commonfun::StringApBrackets2("{}"), Texts{});
     EXPECT_EQ(Commonfun::StringApBrackets2("none"), Texts{});
+}
+
+TEST(BracketText, EveryShortTextGivesIndicesInsideIt) {
+    test::ForEachText("{}a", 8, [](std::string_view text) {
+        int right = Commonfun::FindBigRight(text);
+        EXPECT_TRUE(right == -1 || (right > 0 && text[static_cast<std::size_t>(right)] == '}')) << text;
+        for (const auto& group : Commonfun::StringApBrackets(text))
+            EXPECT_LT(group.size(), text.size()) << text;
+        Commonfun::StringApBrackets2(text);
+    });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/utils/Commonfun.h"
+#include "support/TextEnumeration.h"
 
 namespace zumzum {
 namespace {
@@ -32,6 +33,15 @@ TEST(CsvText, QuotedFieldsMayHoldCommas) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(Commonfun::ResolveCSV(c.line), c.fields) << c.line;
+}
+
+TEST(CsvText, EveryShortLineGivesFieldsNoLongerThanItself) {
+    test::ForEachText("\",a", 8, [](std::string_view line) {
+        std::size_t total = 0;
+        for (const auto& field : Commonfun::ResolveCSV(line))
+            total += field.size();
+        EXPECT_LE(total, line.size()) << line;
+    });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/utils/Commonfun.h"
+#include "support/TextEnumeration.h"
 
 namespace zumzum {
 namespace {
@@ -23,6 +24,10 @@ TEST(EscapeText, UnicodeEscapesBecomeUtf8Characters) {
     };
     for (const auto& [source, text] : cases)
         EXPECT_EQ(Commonfun::Static_Unicode2String(source), text) << source;
+}
+
+TEST(EscapeText, EveryShortTextIsReadInsideItsBounds) {
+    test::ForEachText("\\ud8c0", 7, [](std::string_view text) { Commonfun::Static_Unicode2String(text); });
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "foundation/utils/Commonfun.h"
 #include "foundation/utils/jsonValue.h"
+#include "support/TextEnumeration.h"
 
 namespace zumzum {
 namespace {
@@ -41,6 +42,17 @@ TEST(JsonLikeText, TreeHoldsValuesNestedNodesAndArrayElements) {
     EXPECT_EQ(EntriesOf(list.m_listjson[0].m_value), (Entries{{"x", "1"}}));
     EXPECT_EQ(EntriesOf(list.m_listjson[1].m_value), (Entries{{"y", "2"}}));
     EXPECT_TRUE(Commonfun::ResolveJson("").m_value.empty());
+}
+
+TEST(JsonLikeText, EveryShortTextScansAndResolvesSafely) {
+    test::ForEachText("{}[]:,\"a", 5, [](std::string_view text) {
+        engine::OrderedMap<std::string, bool> isNextList;
+        Commonfun::JsonStringToDictionary(text);
+        Commonfun::JsonStringToDictionaryAll(text, isNextList);
+        for (const auto& [key, value] : Commonfun::JsonStringToDictionaryAll(text, isNextList))
+            EXPECT_NE(isNextList.Find(key), nullptr) << text;
+        Commonfun::ResolveJson(text);
+    });
 }
 
 }  // namespace

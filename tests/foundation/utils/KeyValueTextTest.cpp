@@ -4,6 +4,7 @@
 
 #include "foundation/utils/CommonFunction.h"
 #include "foundation/utils/Commonfun.h"
+#include "support/TextEnumeration.h"
 
 namespace zumzum {
 namespace {
@@ -53,6 +54,16 @@ TEST(KeyValueText, SpansRunFromTagToTagUntilOneIsEmptyOrReversed) {
     EXPECT_EQ(content, "tail");
     EXPECT_TRUE(Commonfun::ResolveStringToListRef("untouched", content, '[', ']').empty());
     EXPECT_EQ(content, "untouched");
+}
+
+TEST(KeyValueText, EveryShortTextGivesSpansInsideIt) {
+    test::ForEachText("<>a= ", 7, [](std::string_view text) {
+        std::string content, key, value;
+        for (const auto& span : Commonfun::ResolveStringToListRef(text, content, '<', '>'))
+            EXPECT_NE(text.find(span), std::string_view::npos) << text;
+        Commonfun::ResolveKeyValue(text, key, value);
+        EXPECT_LE(key.size() + value.size(), text.size()) << text;
+    });
 }
 
 }  // namespace

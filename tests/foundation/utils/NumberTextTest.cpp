@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <locale>
+#include "support/TextEnumeration.h"
 
 namespace zumzum {
 namespace {
@@ -155,6 +156,19 @@ TEST(NumberText, ReadsAndWritesTheSameUnderAnotherGlobalLocale) {
     EXPECT_EQ(NumberText::ParseInteger<int32_t>("1.000"), std::nullopt);
     std::setlocale(LC_ALL, previousC.c_str());
     std::locale::global(previous);
+}
+
+TEST(NumberText, EveryShortTextReadsInsideItsBoundsAndAgreesAcrossTypes) {
+    test::ForEachText("1-.,e +", 6, [](std::string_view text) {
+        auto integer = NumberText::ParseInteger<int32_t>(text);
+        auto single = NumberText::ParseFloat(text);
+        auto wide = NumberText::ParseDouble(text);
+        // Every integer text is a float text of the same value; float and double differ only in range.
+        if (integer) {
+            EXPECT_EQ(single, static_cast<float>(*integer)) << text;
+        }
+        EXPECT_EQ(single.has_value(), wide && std::fabs(*wide) < 3e38) << text;
+    });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "foundation/utils/CommonFunction.h"
 #include "foundation/utils/Commonfun.h"
 #include "support/LogCapture.h"
+#include "support/TextEnumeration.h"
 
 namespace zumzum {
 namespace {
@@ -92,6 +93,15 @@ TEST(PairListText, WritingAndReadingBackKeepsEntriesAndOrder) {
         std::string text = Commonfun::DictionaryToString(DictionaryOf(entries));
         EXPECT_EQ(EntriesOf(CommonFunction::StringToDictionary(text)), entries) << text;
     }
+}
+
+TEST(PairListText, EveryShortTextReadsOnlyPiecesOfItself) {
+    test::ForEachText("{}, =a", 7, [](std::string_view text) {
+        for (const auto& [key, value] : Commonfun::StringToDictionary(text)) {
+            EXPECT_NE(text.find(key), std::string_view::npos) << text;
+            EXPECT_LE(key.size() + value.size(), text.size()) << text;
+        }
+    });
 }
 
 }  // namespace
