@@ -13,13 +13,9 @@ std::string OnUtc8Clock(int timestamp, std::string_view pattern) {
     return DateTime::FromSeconds(kUtc8Offset + timestamp).ToString(pattern);
 }
 
-// The 32-bit results divide as the game always has, cutting toward zero; 64-bit sums cannot overflow.
+// Integer division cutting toward zero, on a 64-bit sum so that a late timestamp cannot overflow.
 int DayOf(int64_t seconds) {
     return static_cast<int>(seconds / kSecondsPerDay);
-}
-
-constexpr bool IsCommonfun(UtilFlavor flavor) {
-    return flavor == UtilFlavor::Commonfun;
 }
 }  // namespace
 
@@ -30,12 +26,12 @@ std::string DateText<F>::GetTime(int Timestamp) {
 
 template <UtilFlavor F>
 std::string DateText<F>::GetTime2(int Timestamp) {
-    return OnUtc8Clock(Timestamp, IsCommonfun(F) ? "yyyy-MM-dd HH:mm" : "MM-dd HH:mm");
+    return OnUtc8Clock(Timestamp, F == UtilFlavor::Commonfun ? "yyyy-MM-dd HH:mm" : "MM-dd HH:mm");
 }
 
 template <UtilFlavor F>
 std::string DateText<F>::GetTime3(int Timestamp) {
-    return OnUtc8Clock(Timestamp, IsCommonfun(F) ? "yyyy-MM-dd HH:mm:ss" : "MM-dd HH:mm:ss");
+    return OnUtc8Clock(Timestamp, F == UtilFlavor::Commonfun ? "yyyy-MM-dd HH:mm:ss" : "MM-dd HH:mm:ss");
 }
 
 template <UtilFlavor F>

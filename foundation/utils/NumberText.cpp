@@ -98,7 +98,7 @@ std::string FormatFloating(T value, int fixedExponentLimit) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
     char buffer[64];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    char* end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
     std::string_view sci(buffer, static_cast<std::size_t>(end - buffer));
     std::size_t e = sci.find('e');
     std::string sign = sci.front() == '-' ? "-" : "";
