@@ -30,9 +30,9 @@ std::ifstream OpenForReading(std::string_view path) {
 
 // A dictionary add that refuses a key already present, as the loaders promise.
 void StrictAdd(TextDictionary& dic, std::string key, std::string value) {
-    if (dic.contains(key))
+    if (dic.Contains(key))
         throw std::invalid_argument("an item with the same key has already been added: " + key);
-    dic.emplace(std::move(key), std::move(value));
+    dic.Set(key, std::move(value));
 }
 
 // Entries of one folder in name order, so a walk is the same on every file system.
@@ -153,11 +153,11 @@ std::vector<std::string> LoadTxtFromList(std::string_view path) {
 }
 
 void LoadTxtFromDic(std::string_view path, TextDictionary& dic) {
-    dic.clear();
+    dic.Clear();
     std::vector<std::string> lines = LoadTxtFromList(path);
     // A key line without its value line keeps an empty value.
     for (size_t i = 0; i < lines.size(); i += 2)
-        dic.emplace(lines[i], i + 1 < lines.size() ? lines[i + 1] : "");
+        if (!dic.Contains(lines[i])) dic.Set(lines[i], i + 1 < lines.size() ? lines[i + 1] : "");
 }
 
 bool IsFile(std::string_view path) {

@@ -3,17 +3,17 @@
 // layer reach the caller as std::filesystem::filesystem_error or std::runtime_error.
 #include <cstdint>
 #include <istream>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/OrderedMap.h"
 #include "foundation/utils/UtilFlavor.h"
 
 namespace zumzum {
 
-/// A text-to-text dictionary as these operations fill and print it.
-using TextDictionary = std::map<std::string, std::string>;
+/// A text-to-text dictionary as these operations fill and print it, in the order of its keys' first adding.
+using TextDictionary = engine::OrderedMap<std::string, std::string>;
 
 namespace files {
 void CreateFolder(std::string_view path);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/utils/ItemPresence.h"
+#include "foundation/utils/MapAccess.h"
 #include "foundation/utils/UtilFlavor.h"
 
 namespace zumzum {
@@ -58,18 +59,17 @@ class ListOps {
     /// Appends t to the list under k (made when missing) unless that list holds it already.
     template <class K, class T, class Map>
     static void AddDicList(const K& k, const T& t, Map& dic) {
-        auto found = dic.find(k);
-        if (found != dic.end() && list_ops::Contains(found->second, t)) return;
+        auto* list = map_access::FindValue(dic, k);
+        if (list != nullptr && list_ops::Contains(*list, t)) return;
         dic[k].push_back(t);
     }
     /// Removes the first t from the list under k; an emptied list stays, a missing key adds nothing.
     template <class K, class T, class Map>
     static void RemoveDicList(const K& k, const T& t, Map& dic) {
-        auto found = dic.find(k);
-        if (found == dic.end()) return;
-        auto& list = found->second;
-        auto first = std::find_if(list.begin(), list.end(), [&](const T& e) { return SameItem(e, t); });
-        if (first != list.end()) list.erase(first);
+        auto* list = map_access::FindValue(dic, k);
+        if (list == nullptr) return;
+        auto first = std::find_if(list->begin(), list->end(), [&](const T& e) { return SameItem(e, t); });
+        if (first != list->end()) list->erase(first);
     }
     /// Whether some element of list1 is held by list2.
     template <class T>

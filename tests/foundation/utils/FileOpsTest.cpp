@@ -13,6 +13,18 @@ namespace zumzum {
 namespace {
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+Entries EntriesOf(const TextDictionary& dic) {
+    return Entries(dic.begin(), dic.end());
+}
+
+TextDictionary DictionaryOf(const Entries& entries) {
+    TextDictionary dic;
+    for (const auto& [key, value] : entries)
+        dic.Set(key, value);
+    return dic;
+}
 
 class FileOpsTest : public testing::Test {
   protected:
@@ -58,13 +70,14 @@ TEST_F(FileOpsTest, LoadAllFileAndLoadFileWalkEveryLevel) {
     std::string root = m_dir / "root";
     TextDictionary all;
     Commonfun::Static_LoadAllFile(root, all);
-    EXPECT_EQ(all, (TextDictionary{{root + "/x.png", "x.png"},
-                                   {root + "/sub", "sub"},
-                                   {root + "/sub/y.txt", "y.txt"},
-                                   {root + "/sub/z.png", "z.png"}}));
+    // Sub-folders' entries come first, then the folder's own, sub-folders among them.
+    EXPECT_EQ(EntriesOf(all), (Entries{{root + "/sub/y.txt", "y.txt"},
+                                       {root + "/sub/z.png", "z.png"},
+                                       {root + "/sub", "sub"},
+                                       {root + "/x.png", "x.png"}}));
     TextDictionary some;
     CommonFunction::Static_LoadFile(root, {".txt", "y.txt"}, some);  // one match adds the entry once
-    EXPECT_EQ(some, (TextDictionary{{root + "/sub/y.txt", "y.txt"}}));
+    EXPECT_EQ(EntriesOf(some), (Entries{{root + "/sub/y.txt", "y.txt"}}));
     // A second pass over the same folder repeats every key: the strict add fails.
     EXPECT_THROW(Commonfun::Static_LoadAllFile(root, all), std::invalid_argument);
     TextDictionary none;
@@ -80,10 +93,10 @@ TEST_F(FileOpsTest, LoadPicTakesPicturesButNotMetaFiles) {
     std::string art = m_dir / "art";
     TextDictionary byPath;
     Commonfun::Static_LoadPic(art, byPath, false);
-    EXPECT_EQ(byPath, (TextDictionary{{art + "/a.png", "a.png"}, {art + "/more/c.jpg", "c.jpg"}}));
+    EXPECT_EQ(EntriesOf(byPath), (Entries{{art + "/more/c.jpg", "c.jpg"}, {art + "/a.png", "a.png"}}));
     TextDictionary byName;
     Commonfun::Static_LoadPic(art, byName, true);
-    EXPECT_EQ(byName, (TextDictionary{{"a.png", art + "/a.png"}, {"c.jpg", art + "/more/c.jpg"}}));
+    EXPECT_EQ(EntriesOf(byName), (Entries{{"c.jpg", art + "/more/c.jpg"}, {"a.png", art + "/a.png"}}));
     m_dir.Write("art/more/a.png", "");  // a second a.png: by name the key repeats
     TextDictionary repeated;
     EXPECT_THROW(Commonfun::Static_LoadPic(art, repeated, true), std::invalid_argument);
@@ -93,11 +106,11 @@ TEST_F(FileOpsTest, LoadPicTakesPicturesButNotMetaFiles) {
 TEST_F(FileOpsTest, PrintTxtWritesItemsAndDictionaries) {
     Commonfun::Static_PrintTxt(m_dir / "new/list.txt", Lines{"a", "b"});
     EXPECT_EQ(m_dir.Read("new/list.txt"), "a\nb\n");
-    TextDictionary dic{{"k1", "v1"}, {"k2", "v2"}};
+    TextDictionary dic = DictionaryOf({{"k2", "v2"}, {"k1", "v1"}});
     CommonFunction::Static_PrintTxt(m_dir / "dic", dic, true, false);
-    EXPECT_EQ(m_dir.Read("dic.txt"), "数据长度__[2]__\nk1\nk2\n");
+    EXPECT_EQ(m_dir.Read("dic.txt"), "数据长度__[2]__\nk2\nk1\n");
     CommonFunction::Static_PrintTxt(m_dir / "dic", dic, true, true);
-    EXPECT_EQ(m_dir.Read("dic.txt"), "数据长度__[2]__\nk1\nv1\nk2\nv2\n");
+    EXPECT_EQ(m_dir.Read("dic.txt"), "数据长度__[2]__\nk2\nv2\nk1\nv1\n");
     EXPECT_THROW(Commonfun::Static_PrintTxt(m_dir / "no/folder", dic, true, true), fs::filesystem_error);
 }
 
@@ -116,9 +129,9 @@ TEST_F(FileOpsTest, LoadTxtFromListAndDic) {
     EXPECT_EQ(Commonfun::Static_LoadTxtFromList(m_dir / "list.txt"), (Lines{"one", "two"}));
     EXPECT_EQ(Commonfun::Static_LoadTxtFromList(m_dir / "none.txt"), Lines{});
     m_dir.Write("pairs.txt", "k1\nv1\nk2\nv2\nk1\nlater\nlast");
-    TextDictionary dic{{"stale", "x"}};
+    TextDictionary dic = DictionaryOf({{"stale", "x"}});
     CommonFunction::Static_LoadTxtFromDic(m_dir / "pairs.txt", dic);
-    EXPECT_EQ(dic, (TextDictionary{{"k1", "v1"}, {"k2", "v2"}, {"last", ""}}));
+    EXPECT_EQ(EntriesOf(dic), (Entries{{"k1", "v1"}, {"k2", "v2"}, {"last", ""}}));
     CommonFunction::Static_LoadTxtFromDic(m_dir / "none.txt", dic);
     EXPECT_TRUE(dic.empty());
 }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+
 #include <memory>
+#include "engine/core/OrderedMap.h"
 
 #include "foundation/utils/CommonFunction.h"
 #include "foundation/utils/Commonfun.h"
@@ -47,19 +49,23 @@ TEST(ListOps, RemoveListAndRemoveListTiem) {
 }
 
 TEST(ListOps, DictionaryOfListsAddsOnceAndKeepsEmptiedLists) {
-    std::map<int, Ints> dic;
+    engine::OrderedMap<int, Ints> dic;
     Commonfun::AddDicList(1, 5, dic);
     Commonfun::AddDicList(1, 5, dic);
     Commonfun::AddDicList(1, 6, dic);
-    EXPECT_EQ(dic, (std::map<int, Ints>{{1, {5, 6}}}));
+    EXPECT_EQ(*dic.Find(1), (Ints{5, 6}));
     CommonFunction::RemoveDicList(1, 5, dic);
     CommonFunction::RemoveDicList(1, 6, dic);
-    EXPECT_EQ(dic, (std::map<int, Ints>{{1, {}}}));
+    EXPECT_EQ(*dic.Find(1), Ints{});
     CommonFunction::RemoveDicList(2, 6, dic);  // missing key: nothing added
     EXPECT_EQ(dic.size(), 1u);
     dic[3] = {7, 8, 7};
     CommonFunction::RemoveDicList(3, 7, dic);  // the first equal one only
     EXPECT_EQ(dic[3], (Ints{8, 7}));
+    std::map<int, Ints> standard;  // the standard maps serve as well
+    Commonfun::AddDicList(1, 5, standard);
+    Commonfun::RemoveDicList(1, 9, standard);
+    EXPECT_EQ(standard[1], Ints{5});
 }
 
 TEST(ListOps, ContainmentBetweenLists) {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <map>
 
+#include "engine/core/OrderedMap.h"
+
 #include "foundation/utils/CommonFunction.h"
 #include "foundation/utils/Commonfun.h"
 
@@ -107,6 +109,10 @@ TEST(ProgressOps, ChangeList2And3AndAcrossStep) {
     const std::map<int, int> dic{{5, 1}, {9, 4}};
     EXPECT_EQ(Commonfun::ChangeList2(dic, 4), (Ints{4, 5, 5, 5}));
     EXPECT_EQ(Commonfun::ChangeList2(dic, 1), (Ints{4, 5}));  // never cut
+    engine::OrderedMap<int, int> added;                       // enumeration order, not key order
+    added.Set(9, 4);
+    added.Set(5, 1);
+    EXPECT_EQ(Commonfun::ChangeList2(added, 3), (Ints{5, 4, 4}));
     const std::map<int, int> steps{{2, 10}, {5, 100}, {6, 1000}, {9, 7}};
     EXPECT_EQ(CommonFunction::AcrossStep(1, 5, steps), 110);
     EXPECT_EQ(CommonFunction::AcrossStep(5, 5, steps), 0);
