@@ -6,6 +6,7 @@
 #include "foundation/utils/PathOps.h"
 #include "foundation/utils/PersistentTextOps.h"
 #include "foundation/utils/ProgressOps.h"
+#include "foundation/utils/RandomOps.h"
 #include "foundation/utils/UtilFlavor.h"
 
 namespace zumzum {
@@ -14,6 +15,7 @@ class CommonFunction : public PathOps<UtilFlavor::CommonFunction>,
                        public FileOps<UtilFlavor::CommonFunction>,
                        public PersistentTextOps<UtilFlavor::CommonFunction>,
                        public ListOps<UtilFlavor::CommonFunction>,
-                       public ProgressOps<UtilFlavor::CommonFunction> {};
+                       public ProgressOps<UtilFlavor::CommonFunction>,
+                       public RandomOps<UtilFlavor::CommonFunction> {};
 
 }  // namespace zumzum

@@ -5,6 +5,7 @@
 #include "foundation/utils/PathOps.h"
 #include "foundation/utils/PersistentTextOps.h"
 #include "foundation/utils/ProgressOps.h"
+#include "foundation/utils/RandomOps.h"
 #include "foundation/utils/UtilFlavor.h"
 
 namespace zumzum {
@@ -13,6 +14,7 @@ class Commonfun : public PathOps<UtilFlavor::Commonfun>,
                   public FileOps<UtilFlavor::Commonfun>,
                   public PersistentTextOps<UtilFlavor::Commonfun>,
                   public ListOps<UtilFlavor::Commonfun>,
-                  public ProgressOps<UtilFlavor::Commonfun> {};
+                  public ProgressOps<UtilFlavor::Commonfun>,
+                  public RandomOps<UtilFlavor::Commonfun> {};
 
 }  // namespace zumzum
