@@ -4,10 +4,16 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Component.h"
+
 namespace zumzum {
 
-class AES {
+/// A behaviour without state of its own (a scene may carry it); all its operations are static.
+class AES : public engine::Behaviour {
   public:
+    AES() = default;
+    AES(const AES&) = default;
+
     /// Sets the shared key from the settings (32 bytes of UTF-8); false, logged without the key, otherwise.
     static bool SetAESKey(std::string key);
     /// Whether a valid key has been set.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
+#include "support/EngineTest.h"
 #include "support/LogCapture.h"
 
 namespace zumzum {
@@ -78,6 +80,17 @@ TEST_F(AESTest, RoundTripsAnyText) {
         all += static_cast<char>(i);
     for (const std::string& text : {std::string("a"), std::string(15, 'q'), std::string(16, 'q'), all})
         EXPECT_EQ(AES::AesDecrypt(*AES::AesEncrypt(text, kTestKey)), text);
+}
+
+class AESOnAnObject : public test::EngineTest {};
+
+TEST_F(AESOnAnObject, IsAComponentWithoutState) {
+    engine::GameObject* holder = engine::GameObject::Create("cipher");
+    ASSERT_NE(holder->AddComponent<AES>(), nullptr);
+    EXPECT_EQ(holder->GetComponent<AES>(), holder->GetComponent<AES>());
+    Frames(1);
+    engine::GameObject* copy = engine::GameObject::Instantiate(*holder);
+    EXPECT_NE(copy->GetComponent<AES>(), nullptr);
 }
 
 }  // namespace
