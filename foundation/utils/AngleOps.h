@@ -6,6 +6,7 @@
 
 namespace zumzum {
 
+// The work behind the facade members below; their comments give the contracts.
 namespace angles {
 engine::Vector2 NormalFix(engine::Vector2 normal);
 engine::Vector2 NormalFix(engine::Vector2 startPos, engine::Vector2 point, engine::Vector2 normal);

@@ -8,6 +8,7 @@
 
 namespace zumzum {
 
+// The work behind the facade members below; their comments give the contracts.
 namespace curve_time {
 float CurveValue(const engine::AnimationCurve* curve, float value);
 /// frac((clock - start) x amp).

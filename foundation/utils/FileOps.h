@@ -15,6 +15,7 @@ namespace zumzum {
 /// A text-to-text dictionary as these operations fill and print it, in the order of its keys' first adding.
 using TextDictionary = engine::OrderedMap<std::string, std::string>;
 
+// The work behind the facade members below; their comments give the contracts.
 namespace files {
 void CreateFolder(std::string_view path);
 void DeleteFolderContent(std::string_view path);

@@ -12,6 +12,7 @@
 
 namespace zumzum {
 
+// The work behind the facade members below; their comments give the contracts.
 namespace list_ops {
 std::vector<int> ListOrderbyDescending(const std::vector<int>& list);
 std::vector<std::string> GetElementByList(const std::vector<std::string>& list, int index);

@@ -9,6 +9,7 @@
 
 namespace zumzum {
 
+// The work behind the facade members below; their comments give the contracts.
 namespace motion {
 float SquaredDistance(const engine::Transform* t, const engine::Transform* target);
 const engine::Transform* NearestTransform(const std::vector<const engine::Transform*>& list,

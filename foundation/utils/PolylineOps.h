@@ -7,6 +7,7 @@
 
 namespace zumzum {
 
+// The work behind the facade members below; their comments give the contracts.
 namespace polyline {
 using Points = std::vector<engine::Vector3>;
 float NavDistance(const Points& list);

@@ -7,6 +7,7 @@
 
 namespace zumzum {
 
+// The work behind the facade members below; their comments give the contracts.
 namespace progress {
 std::vector<int> Average(int tatal, int count);
 std::vector<float> AverageFloat(float tatal, int count);

@@ -11,6 +11,7 @@
 
 namespace zumzum {
 
+// The work behind the facade members below; their comments give the contracts.
 namespace random_ops {
 bool RandomSucceed(float f);
 bool IsRandomHit(float prob);

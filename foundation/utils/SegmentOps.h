@@ -5,6 +5,7 @@
 
 namespace zumzum {
 
+// The work behind the facade members below; their comments give the contracts.
 namespace segments {
 bool IsCrossingLine(engine::Vector2 a, engine::Vector2 b, engine::Vector2 c, engine::Vector2 d);
 bool TryGetIntersectPoint(engine::Vector3 a, engine::Vector3 b, engine::Vector3 c, engine::Vector3 d);
