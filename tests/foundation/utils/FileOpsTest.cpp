@@ -7,7 +7,7 @@
 
 #include "foundation/utils/CommonFunction.h"
 #include "foundation/utils/Commonfun.h"
-#include "tests/foundation/utils/TempFolder.h"
+#include "tests/foundation/utils/ScratchFiles.h"
 
 namespace zumzum {
 namespace {
@@ -28,7 +28,7 @@ TextDictionary DictionaryOf(const Entries& entries) {
 
 class FileOpsTest : public testing::Test {
   protected:
-    test::TempFolder m_dir;
+    test::ScratchFiles m_dir;
 };
 
 TEST_F(FileOpsTest, CreateFolderMakesParentsAndDeleteFolderEmptiesButKeepsIt) {

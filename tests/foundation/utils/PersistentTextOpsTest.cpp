@@ -6,7 +6,7 @@
 #include "foundation/utils/Commonfun.h"
 #include "foundation/utils/PersistentDataPath.h"
 #include "support/LogCapture.h"
-#include "tests/foundation/utils/TempFolder.h"
+#include "tests/foundation/utils/ScratchFiles.h"
 
 namespace zumzum {
 namespace {
@@ -20,7 +20,7 @@ class PersistentText : public testing::Test {
         PersistentDataPath::SetProvider([folder] { return folder; });
     }
     void TearDown() override { PersistentDataPath::SetProvider(nullptr); }
-    test::TempFolder m_folder;
+    test::ScratchFiles m_folder;
 };
 
 TEST_F(PersistentText, SavedLinesAreBomPlusCrLfJoinedAndReadBack) {
