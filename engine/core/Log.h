@@ -9,7 +9,7 @@ namespace engine {
 enum class LogLevel { Info, Warning, Error };
 
 class Log {
-public:
+  public:
     using Sink = std::function<void(LogLevel, const std::string&)>;
     /// Replaces the sink; an empty sink restores the default (stderr).
     static void SetSink(Sink sink);

@@ -10,7 +10,9 @@ std::mt19937& Generator() {
 }
 }  // namespace
 
-void Random::InitState(uint32_t seed) { Generator().seed(seed); }
+void Random::InitState(uint32_t seed) {
+    Generator().seed(seed);
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
@@ -20,7 +22,9 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return static_cast<int>(minInclusive + static_cast<int64_t>(draw));
 }
 
-float Random::value() { return static_cast<float>(static_cast<double>(Generator()()) / 4294967295.0); }
+float Random::value() {
+    return static_cast<float>(static_cast<double>(Generator()()) / 4294967295.0);
+}
 
 float Random::Range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * value();

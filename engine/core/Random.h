@@ -5,7 +5,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     /// Reseeds the shared generator (tests and replays; the game never seeds it).
     static void InitState(uint32_t seed);
     /// An int in [minInclusive, maxExclusive); minInclusive when the range is empty.
