@@ -21,8 +21,9 @@ void Check(sqlite3* db, int code, std::string_view what) {
     if (code != SQLITE_OK) Fail(db, what);
 }
 
-// Values are limited to one key's worth of text, which fits SQLite's int length.
 int Length(std::string_view text) {
+    if (text.size() > static_cast<size_t>(std::numeric_limits<int>::max()))
+        throw PreferenceError("preference store: text too long to store");
     return static_cast<int>(text.size());
 }
 
