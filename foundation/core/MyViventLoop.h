@@ -19,10 +19,9 @@ class MyViventLoop : public MyVivent {
     static inline std::map<int, std::vector<engine::Ref<T>>> m_group;
 
     /// Adds item to the group, creating the group when new; an item already there is not added twice.
-    static void AddGroupItem(T* item, int groupId) {
+    static void AddGroupItem(const engine::Ref<T>& item, int groupId) {
         std::vector<engine::Ref<T>>& items = m_group[groupId];
-        engine::Ref<T> ref(item);
-        if (std::find(items.begin(), items.end(), ref) == items.end()) items.push_back(ref);
+        if (std::find(items.begin(), items.end(), item) == items.end()) items.push_back(item);
     }
     /// Group 0: every alive item of the loop is switched off and becomes the recycled list, and all groups
     /// are removed. Another group: its items are recycled in order and its list emptied (the group stays).
@@ -31,22 +30,22 @@ class MyViventLoop : public MyVivent {
         if (group == 0) {
             m_recycleItem.clear();
             for (const engine::Ref<T>& item : std::vector<engine::Ref<T>>(m_loopItems))
-                RecycleItem(item.Get());
+                RecycleItem(item);
             m_group.clear();
             return;
         }
         auto found = m_group.find(group);
         if (found == m_group.end()) return;
         for (const engine::Ref<T>& item : std::vector<engine::Ref<T>>(found->second))
-            RecycleItem(item.Get());
+            RecycleItem(item);
         m_group[group].clear();
     }
-    /// Switches an alive item off and appends it to the recycled list; a missing item is ignored.
-    static void RecycleItem(T* item) {
-        engine::Ref<T> ref(item);
-        if (ref == nullptr) return;
-        item->gameObject()->SetActive(false);
-        m_recycleItem.push_back(ref);
+    /// Switches an alive item off and appends it to the recycled list; a destroyed or unset item is ignored.
+    static void RecycleItem(const engine::Ref<T>& item) {
+        T* alive = item.Get();
+        if (alive == nullptr) return;
+        alive->gameObject()->SetActive(false);
+        m_recycleItem.push_back(item);
     }
 
   protected:

@@ -12,17 +12,15 @@ engine::GameObject* ObjPool::Get() {
     return go.Get();
 }
 
-void ObjPool::Put(engine::GameObject* go) {
-    engine::Ref<engine::GameObject> ref(go);
-    if (ref == nullptr || Contains(go)) return;
-    m_pools.push_back(ref);
-    auto handedOut = std::find(m_activeList.begin(), m_activeList.end(), ref);
+void ObjPool::Put(const engine::Ref<engine::GameObject>& go) {
+    if (go == nullptr || Contains(go)) return;
+    m_pools.push_back(go);
+    auto handedOut = std::find(m_activeList.begin(), m_activeList.end(), go);
     if (handedOut != m_activeList.end()) m_activeList.erase(handedOut);
 }
 
-bool ObjPool::Contains(const engine::GameObject* go) const {
-    engine::Ref<const engine::GameObject> ref(go);
-    return std::find(m_pools.begin(), m_pools.end(), ref) != m_pools.end();
+bool ObjPool::Contains(const engine::Ref<engine::GameObject>& go) const {
+    return std::find(m_pools.begin(), m_pools.end(), go) != m_pools.end();
 }
 
 void ObjPool::ClearActiveList(bool isNeedHide) {

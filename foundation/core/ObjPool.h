@@ -20,10 +20,10 @@ class ObjPool {
     /// Takes the most recently freed object into the active list; null when the pool is empty or that
     /// object was destroyed meanwhile.
     engine::GameObject* Get();
-    /// Frees an alive object not already free (from Get or not); anything else is ignored.
-    void Put(engine::GameObject* go);
+    /// Frees an alive object not already free (from Get or not); a destroyed or free one is ignored.
+    void Put(const engine::Ref<engine::GameObject>& go);
     /// Whether go is in the free list.
-    bool Contains(const engine::GameObject* go) const;
+    bool Contains(const engine::Ref<engine::GameObject>& go) const;
     /// Forgets the free objects; they are neither destroyed nor switched off.
     void Clear() { m_pools.clear(); }
     /// Forgets the handed-out objects, switching the alive ones off first when asked; they do not return

@@ -61,8 +61,9 @@ TEST_F(MyViventLoopTest, GroupZeroRecyclesTheAliveLoopItemsAndDropsEveryGroup) {
     EXPECT_EQ(LoopItem::m_recycleItem[0], a);
     EXPECT_FALSE(a->gameObject()->activeSelf());
     EXPECT_TRUE(LoopItem::m_group.empty());
+    LoopItem::RecycleItem(gone);
     LoopItem::RecycleItem(nullptr);
-    EXPECT_EQ(LoopItem::m_recycleItem.size(), 1u);
+    EXPECT_EQ(LoopItem::m_recycleItem.size(), 1u) << "destroyed and unset items are ignored";
 }
 
 }  // namespace

@@ -44,9 +44,10 @@ TEST_F(ObjPoolTest, PutIgnoresFreeAndDestroyedObjects) {
     EXPECT_TRUE(pool.Contains(a));
     EXPECT_FALSE(pool.Contains(b));
 
+    engine::Ref<GameObject> destroyed(b);
     engine::Object::Destroy(b);
     Frames(1);
-    pool.Put(b);
+    pool.Put(destroyed);
     pool.Put(nullptr);
     EXPECT_EQ(pool.size(), 1);
 }
