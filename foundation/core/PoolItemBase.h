@@ -10,7 +10,7 @@ namespace zumzum {
 class PoolItemBase : public MyVivent, public ILoopPool {
   public:
     /// Receives the item's data; the receiver knows what obj holds.
-    virtual void SetInit(std::any obj) { static_cast<void>(obj); }
+    virtual void SetInit(std::any /*obj*/) {}
 };
 
 }  // namespace zumzum
