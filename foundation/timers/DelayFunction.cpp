@@ -305,8 +305,9 @@ void DelayFunction::CoolDownFun(VoidDelegate _fun, float _timer) {
 }
 
 engine::Routine DelayFunction::CoolDown2(VoidDelegate fun, float seconds) {
-    CallIfAlive(fun);
+    // Listed before the call, so a callback that asks for its own cool-down is ignored instead of recursing.
     m_funList.push_back(fun);
+    CallIfAlive(fun);
     LogCoolDown(kCoolDownAddLog, m_funList.size());
     co_await engine::WaitSeconds{seconds};
     auto cooling = std::find(m_funList.begin(), m_funList.end(), fun);

@@ -62,6 +62,13 @@ TEST_F(DelayFunctionTest, CoolDownIgnoresRequestsUntilItsTimeIsUp) {
     EXPECT_EQ(service->m_funList.size(), 1u);
 }
 
+TEST_F(DelayFunctionTest, CoolDownRequestFromInsideItsOwnCallIsIgnored) {
+    a.then = [&] { DelayFunction::Static_CoolDownFun(a.Void(), 0.5f); };
+    DelayFunction::Static_CoolDownFun(a.Void(), 0.5f);
+    EXPECT_EQ(a.calls, 1);
+    EXPECT_EQ(service->m_funList.size(), 1u);
+}
+
 TEST_F(DelayFunctionTest, CoolDownLogsTheListSize) {
     MyDebug::isLog = true;
     LogCapture log;
