@@ -12,19 +12,17 @@
 namespace zumzum {
 namespace {
 
-using engine::GameObject;
-using engine::Ref;
 using engine::Time;
 using VoidDelegate = DelayFunction::VoidDelegate;
 using Owner = DelayFunction::Owner;
 
-bool OwnerAlive(const Ref<GameObject>& owner) {
+bool OwnerAlive(const Owner& owner) {
     return owner.Get() != nullptr;
 }
 
 // A call may be made when its owner lives and the callback's own target has not been freed.
 template <class Callback>
-bool CanCall(const Ref<GameObject>& owner, const Callback& callback) {
+bool CanCall(const Owner& owner, const Callback& callback) {
     return OwnerAlive(owner) && callback.IsAlive();
 }
 
@@ -69,12 +67,12 @@ void RunPass(TimerTable<Key, Record>& table, Visit visit) {
     }
 }
 
-engine::Routine RunFunctionForSeconds2(VoidDelegate fun, Ref<GameObject> owner, float seconds) {
+engine::Routine RunFunctionForSeconds2(VoidDelegate fun, Owner owner, float seconds) {
     co_await engine::WaitSeconds{seconds};
     if (CanCall(owner, fun)) fun();
 }
 
-engine::Routine RunFunctionForFixed2(VoidDelegate fun, Ref<GameObject> owner, int steps) {
+engine::Routine RunFunctionForFixed2(VoidDelegate fun, Owner owner, int steps) {
     for (int step = 0; step < steps; ++step)
         co_await engine::WaitFixedStep{};
     if (CanCall(owner, fun)) fun();
