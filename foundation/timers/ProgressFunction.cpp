@@ -1,7 +1,7 @@
 #include "foundation/timers/ProgressFunction.h"
 
 #include "engine/time/Time.h"
-#include "foundation/timers/TweenCurve.h"
+#include "foundation/utils/Commonfun.h"
 
 namespace zumzum {
 
@@ -22,7 +22,7 @@ ProgressFunction::ProgressFunction(DelayFloatDelegate fun, DelayVoidDelegate end
       isCurve(this->curve.has_value()) {}
 
 float ProgressFunction::Ease(float x) const {
-    return CurveValue(curve ? &*curve : nullptr, x);
+    return Commonfun::CurveValue(curve ? &*curve : nullptr, x);
 }
 
 TweenStep ProgressFunction::ValueStep(float now) {
