@@ -126,8 +126,8 @@ void ReadHeader(LineCursor& lines, std::string_view tableName) {
         if (lines.Peek() == expected) {
             lines.Take();
         } else if (expected == script) {
-            lines.Fail("the script guid is not that of " + std::string(tableName) + " (" +
-                       std::string(lines.Peek()) + ")");
+            lines.Fail("the script guid is not that of " + std::string(tableName) + ": \"" +
+                       std::string(lines.Peek()) + "\"");
         } else {
             lines.Fail("expected \"" + expected + "\", found \"" + std::string(lines.Peek()) + "\"");
         }
