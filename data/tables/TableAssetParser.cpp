@@ -143,7 +143,7 @@ TableValue Convert(std::size_t number, std::string_view name, Produce produce) {
     }
 }
 
-TableValue ReadField(LineCursor& lines, std::string_view prefix, const TableFieldSpec& field) {
+TableValue ReadField(LineCursor& lines, std::string_view prefix, const StoredField& field) {
     const std::string head = std::string(prefix) + std::string(field.name);
     if (lines.AtEnd() || !lines.Peek().starts_with(head) ||
         (lines.Peek().size() > head.size() && lines.Peek()[head.size()] != ':'))
@@ -166,7 +166,7 @@ TableValue ReadField(LineCursor& lines, std::string_view prefix, const TableFiel
     return Convert(number, field.name, [&] { return ListValue(field.kind, items); });
 }
 
-ParsedRecord ReadRecord(LineCursor& lines, std::span<const TableFieldSpec> fields) {
+ParsedRecord ReadRecord(LineCursor& lines, std::span<const StoredField> fields) {
     ParsedRecord record;
     record.reserve(fields.size());
     for (std::size_t i = 0; i < fields.size(); ++i)
@@ -179,7 +179,7 @@ ParsedRecord ReadRecord(LineCursor& lines, std::span<const TableFieldSpec> field
 }  // namespace
 
 std::vector<ParsedSheet> TableAssetParser::Parse(std::string_view text, std::string_view tableName,
-                                                 std::span<const TableFieldSpec> fields) {
+                                                 std::span<const StoredField> fields) {
     LineCursor lines(text);
     ReadHeader(lines, tableName);
     std::vector<ParsedSheet> sheets;

@@ -9,7 +9,7 @@
 
 namespace zumzum {
 
-struct TableFieldSpec {
+struct StoredField {
     std::string_view name;
     TableFieldKind kind;
 };
@@ -23,7 +23,7 @@ class TableAssetParser {
     /// The sheets of the text, each record holding exactly the given fields in order. Throws TableAssetError
     /// naming the line on any departure from the written form, a script guid other than the table's included.
     static std::vector<ParsedSheet> Parse(std::string_view text, std::string_view tableName,
-                                          std::span<const TableFieldSpec> fields);
+                                          std::span<const StoredField> fields);
 };
 
 }  // namespace zumzum

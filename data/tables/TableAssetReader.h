@@ -16,11 +16,11 @@ class TableAssetReader {
     /// The data object of the text; throws TableAssetError when the text is not in the written form.
     static std::unique_ptr<Data> Read(std::string_view text) {
         const auto& fields = Info::Fields();
-        std::vector<TableFieldSpec> specs;
-        specs.reserve(fields.size());
+        std::vector<StoredField> stored;
+        stored.reserve(fields.size());
         for (const auto& field : fields)
-            specs.push_back({field.name, field.Kind()});
-        auto sheets = TableAssetParser::Parse(text, Info::kTableName, specs);
+            stored.push_back({field.name, field.Kind()});
+        auto sheets = TableAssetParser::Parse(text, Info::kTableName, stored);
 
         auto data = std::make_unique<Data>();
         data->table.resize(sheets.size());

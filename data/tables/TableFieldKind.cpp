@@ -41,10 +41,6 @@ std::optional<TableFieldKind> TableFieldKinds::FromTypeText(std::string_view typ
     return std::nullopt;
 }
 
-std::string_view TableFieldKinds::TypeText(TableFieldKind kind) {
-    return RowOf(kind).typeText;
-}
-
 std::string_view TableFieldKinds::CppType(TableFieldKind kind) {
     return RowOf(kind).cppType;
 }

@@ -27,8 +27,6 @@ class TableFieldKinds {
   public:
     /// The kind of a workbook type text (exact, case included); nullopt for a type the table does not store.
     static std::optional<TableFieldKind> FromTypeText(std::string_view typeText);
-    /// The workbook type text of a kind, e.g. "List<int>".
-    static std::string_view TypeText(TableFieldKind kind);
     /// The C++ spelling of the record member's type, e.g. "std::vector<int>".
     static std::string_view CppType(TableFieldKind kind);
     /// Parts of one vector of a Vector kind or a vector list kind (2 to 4); 0 for the other kinds.

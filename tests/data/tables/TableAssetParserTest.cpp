@@ -25,13 +25,13 @@ void PrintTo(const FormCase& c, std::ostream* out) {
     std::string lines;
     for (char ch : c.lines)
         lines += ch == '\n' ? std::string("\\n") : std::string(1, ch);
-    *out << TableFieldKinds::TypeText(c.kind) << " \"" << lines << "\"";
+    *out << "kind " << static_cast<int>(c.kind) << " \"" << lines << "\"";
 }
 
 class TableAssetParserForms : public ::testing::TestWithParam<FormCase> {};
 
 TEST_P(TableAssetParserForms, ReadsTheWrittenFormOfEachKind) {
-    const TableFieldSpec fields[] = {{"m_Id", TableFieldKind::Int}, {"f", GetParam().kind}};
+    const StoredField fields[] = {{"m_Id", TableFieldKind::Int}, {"f", GetParam().kind}};
     const auto sheets =
         TableAssetParser::Parse(TextOf("  - list:\n   - m_Id: 1\n     f" + GetParam().lines), "T", fields);
     ASSERT_EQ(sheets.size(), 1u);
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{K::ListVector4, ":\n    - {x: 1, y: 2, z: 3, w: 4}\n", std::vector<Vector4>{{1, 2, 3, 4}}}));
 
 TEST(TableAssetParser, SheetsWithoutRecordsStayAsEmptySheets) {
-    const TableFieldSpec fields[] = {{"m_Id", TableFieldKind::Int}};
+    const StoredField fields[] = {{"m_Id", TableFieldKind::Int}};
     const auto sheets =
         TableAssetParser::Parse(TextOf("  - list:\n  - list:\n   - m_Id: 2\n  - list:\n"), "T", fields);
     ASSERT_EQ(sheets.size(), 3u);
@@ -78,9 +78,9 @@ TEST(TableAssetParser, SheetsWithoutRecordsStayAsEmptySheets) {
 }
 
 TEST(TableAssetParser, RefusesEveryDepartureFromTheWrittenForm) {
-    const TableFieldSpec fields[] = {{"m_Id", TableFieldKind::Int},
-                                     {"m_List", TableFieldKind::ListFloat},
-                                     {"m_Pos", TableFieldKind::Vector2}};
+    const StoredField fields[] = {{"m_Id", TableFieldKind::Int},
+                                  {"m_List", TableFieldKind::ListFloat},
+                                  {"m_Pos", TableFieldKind::Vector2}};
     const std::string ok = "  - list:\n   - m_Id: 1\n     m_List: []\n     m_Pos: {x: 1, y: 2}\n";
     const struct {
         std::string text;
@@ -116,7 +116,7 @@ TEST(TableAssetParser, RefusesEveryDepartureFromTheWrittenForm) {
 }
 
 TEST(TableAssetParser, ReadsGroupsAndPairsStrictly) {
-    const TableFieldSpec fields[] = {
+    const StoredField fields[] = {
         {"m_Id", TableFieldKind::Int}, {"f", TableFieldKind::ListInt}, {"g", TableFieldKind::ListBool}};
     for (const char* body : {"     f: 0100000\n     g: \n", "     f: 0100000G\n     g: \n",
                              "     f: \n     g: 0\n", "     f: \n     g: 02\n"})
