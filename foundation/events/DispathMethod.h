@@ -31,8 +31,8 @@ class DispathMethod {
     /// Registers funName under commandName and records it in TeamName for its target object.
     static void registerEvent2(std::string_view TeamName, std::string_view commandName,
                                const MethodDelgate& funName);
-    /// Removes every listener that owner recorded in TeamName; other instances' listeners in the same group
-    /// stay. A second call, or an unknown group, does nothing.
+    /// Removes every listener that owner (live; null for listeners without an engine object) recorded in
+    /// TeamName; other instances' listeners in the same group stay. A second call does nothing.
     static void removeEvent2(std::string_view TeamName, const engine::Object* owner);
     /// Removes funName from commandName and from TeamName when TeamName records it under that name.
     static void removeEvent3(std::string_view TeamName, std::string_view commandName,

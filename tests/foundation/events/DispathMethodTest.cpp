@@ -167,7 +167,8 @@ TEST_F(DispathMethodTest, ListenerOfAFreedObjectIsSkippedAndDropped) {
     Ear* killer = MakeEar("killer");
     Ear* victim = MakeEar("victim");
     Ear* survivor = MakeEar("survivor");
-    killer->onHeard = [&](const std::any&) { Object::Destroy(victim->gameObject()); };
+    const engine::Ref<GameObject> victimObject(victim->gameObject());
+    killer->onHeard = [&](const std::any&) { Object::Destroy(victimObject.Get()); };
     for (Ear* ear : {killer, victim, survivor})
         DispathMethod::registerEvent("Dead.Event", ear->Heard());
     const Delgate victimHeard = victim->Heard();
@@ -183,16 +184,19 @@ TEST_F(DispathMethodTest, GroupRemovalTakesOnlyTheListenersOfThatInstance) {
     Ear* plain = MakeEar("plain");
     PanelProbe* closing = OpenPanel("old");
     DispathMethod::registerEvent(PanelProbe::EventOpen, plain->Heard());
-    Object::Destroy(closing->gameObject());  // its group goes when the destroy flush runs
-    OpenPanel("new");                        // reopened while the old copy is still closing
+    Object::Destroy(closing->gameObject());   // its group goes when the destroy flush runs
+    PanelProbe* reopened = OpenPanel("new");  // reopened while the old copy is still closing
     EXPECT_EQ(Heard(PanelProbe::EventOpen), (Journal{"old.open", "plain", "new.open"}));
 
     Frames(1);
     EXPECT_EQ(Heard(PanelProbe::EventOpen), (Journal{"plain", "new.open"}));
     EXPECT_EQ(Heard(PanelProbe::EventClose), (Journal{"new.close"}));
-    DispathMethod::removeEvent2(PanelProbe::EventGroup, closing);  // already gone: nothing happens
-    DispathMethod::removeEvent2("NoSuchEventGroup", plain);
+    DispathMethod::removeEvent2("NoSuchEventGroup", reopened);
     EXPECT_EQ(Heard(PanelProbe::EventClose), (Journal{"new.close"}));
+    DispathMethod::removeEvent2(PanelProbe::EventGroup, reopened);
+    DispathMethod::removeEvent2(PanelProbe::EventGroup, reopened);  // a second call does nothing
+    EXPECT_EQ(Heard(PanelProbe::EventOpen), (Journal{"plain"}));
+    EXPECT_TRUE(Heard(PanelProbe::EventClose).empty());
 }
 
 TEST_F(DispathMethodTest, GroupRemovalLeavesTheInstancesOwnPlainListeners) {
