@@ -1,9 +1,9 @@
 #pragma once
-// Facade of the common utility library; each base holds one area of operations.
-#include "foundation/utils/UtilFlavor.h"
+// Facade of the common utility library (the newer set, used by the interface, start-up and tools).
+#include "foundation/utils/CommonOps.h"
 
 namespace zumzum {
 
-class Commonfun {};
+class Commonfun : public CommonOps<UtilFlavor::Commonfun> {};
 
 }  // namespace zumzum

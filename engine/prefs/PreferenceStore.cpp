@@ -1,0 +1,261 @@
+#include "engine/prefs/PreferenceStore.h"
+
+#include <sqlite3.h>
+
+#include <cassert>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/prefs/PreferenceError.h"
+
+namespace engine {
+namespace {
+
+[[noreturn]] void Fail(sqlite3* db, std::string_view what) {
+    throw PreferenceError("preference store: " + std::string(what) + ": " + sqlite3_errmsg(db));
+}
+
+void Check(sqlite3* db, int code, std::string_view what) {
+    if (code != SQLITE_OK) Fail(db, what);
+}
+
+int Length(std::string_view text) {
+    if (text.size() > static_cast<size_t>(std::numeric_limits<int>::max()))
+        throw PreferenceError("preference store: text too long to store");
+    return static_cast<int>(text.size());
+}
+
+class Statement {
+  public:
+    Statement(sqlite3* db, const char* sql) {
+        Check(db, sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &m_statement, nullptr), sql);
+    }
+    ~Statement() { sqlite3_finalize(m_statement); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    sqlite3_stmt* Get() const { return m_statement; }
+
+  private:
+    sqlite3_stmt* m_statement = nullptr;
+};
+
+// One run of a prepared statement; resetting at the end of the run keeps no lock between runs.
+class Run {
+  public:
+    explicit Run(const Statement& statement) : m_statement(statement.Get()) {}
+    ~Run() {
+        sqlite3_reset(m_statement);
+        sqlite3_clear_bindings(m_statement);
+    }
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+
+    Run& Bind(int index, std::string_view text) {
+        Check(Db(), sqlite3_bind_text(m_statement, index, text.data(), Length(text), SQLITE_TRANSIENT),
+              "bind");
+        return *this;
+    }
+    Run& Bind(int index, int value) {
+        Check(Db(), sqlite3_bind_int(m_statement, index, value), "bind");
+        return *this;
+    }
+    Run& Bind(int index, double value) {
+        Check(Db(), sqlite3_bind_double(m_statement, index, value), "bind");
+        return *this;
+    }
+    /// Steps once; true when a row is ready.
+    bool Step() {
+        int code = sqlite3_step(m_statement);
+        if (code == SQLITE_ROW) return true;
+        if (code != SQLITE_DONE) Fail(Db(), sqlite3_sql(m_statement));
+        return false;
+    }
+    sqlite3_stmt* Get() const { return m_statement; }
+
+  private:
+    sqlite3* Db() const { return sqlite3_db_handle(m_statement); }
+    sqlite3_stmt* m_statement;
+};
+
+struct CloseDatabase {
+    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+using DatabaseHandle = std::unique_ptr<sqlite3, CloseDatabase>;
+
+DatabaseHandle OpenFile(const std::filesystem::path& file) {
+    sqlite3* raw = nullptr;
+    int code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    DatabaseHandle db(raw);
+    if (code != SQLITE_OK) {
+        std::string reason = db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(code);
+        throw PreferenceError("preference store: cannot open " + file.string() + ": " + reason);
+    }
+    sqlite3_extended_result_codes(db.get(), 1);
+    // The column has no declared type, so each value keeps the kind it was stored with.
+    Check(
+        db.get(),
+        sqlite3_exec(db.get(),
+                     "PRAGMA journal_mode = WAL;"
+                     "PRAGMA synchronous = FULL;"
+                     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;",
+                     nullptr, nullptr, nullptr),
+        "set-up of " + file.string());
+    Check(db.get(), sqlite3_busy_timeout(db.get(), 2000), "busy time-out");
+    return db;
+}
+
+}  // namespace
+
+// Members are destroyed in reverse order: the statements are finalized before the connection closes.
+class PreferenceStore::Database {
+  public:
+    explicit Database(const std::filesystem::path& file) : m_handle(OpenFile(file)) {}
+
+    bool InTransaction() const { return sqlite3_get_autocommit(m_handle.get()) == 0; }
+
+    DatabaseHandle m_handle;
+    Statement m_get{m_handle.get(), "SELECT value FROM prefs WHERE key = ?1"};
+    Statement m_set{
+        m_handle.get(),
+        "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value"};
+    Statement m_delete{m_handle.get(), "DELETE FROM prefs WHERE key = ?1"};
+    Statement m_deleteAll{m_handle.get(), "DELETE FROM prefs"};
+    Statement m_begin{m_handle.get(), "BEGIN IMMEDIATE"};
+    Statement m_commit{m_handle.get(), "COMMIT"};
+    Statement m_rollback{m_handle.get(), "ROLLBACK"};
+};
+
+namespace {
+
+// The key's row, if any, for the life of the object.
+class Lookup {
+  public:
+    Lookup(const Statement& get, std::string_view key) : m_run(get) {
+        m_run.Bind(1, key);
+        m_found = m_run.Step();
+    }
+    /// The stored value's SQLite type; SQLITE_NULL when the key is missing.
+    int Type() const { return m_found ? sqlite3_column_type(m_run.Get(), 0) : SQLITE_NULL; }
+    bool Found() const { return m_found; }
+    sqlite3_stmt* Row() const { return m_run.Get(); }
+
+  private:
+    Run m_run;
+    bool m_found = false;
+};
+
+}  // namespace
+
+PreferenceStore::PreferenceStore(const std::filesystem::path& file)
+    : m_db(std::make_unique<Database>(file)) {}
+
+PreferenceStore::~PreferenceStore() {
+    if (m_depth > 0) Log::Error("preference store closed inside a transaction; its changes are dropped");
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const {
+    return Lookup(m_db->m_get, key).Found();
+}
+
+int PreferenceStore::GetInt(std::string_view key, int def) const {
+    Lookup found(m_db->m_get, key);
+    if (found.Type() != SQLITE_INTEGER) return def;
+    sqlite3_int64 value = sqlite3_column_int64(found.Row(), 0);
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return def;
+    return static_cast<int>(value);
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float def) const {
+    Lookup found(m_db->m_get, key);
+    if (found.Type() != SQLITE_FLOAT) return def;
+    return static_cast<float>(sqlite3_column_double(found.Row(), 0));
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view def) const {
+    Lookup found(m_db->m_get, key);
+    if (found.Type() != SQLITE_TEXT) return std::string(def);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(found.Row(), 0));
+    return std::string(text, static_cast<size_t>(sqlite3_column_bytes(found.Row(), 0)));
+}
+
+namespace {
+
+// A failed write inside a transaction dooms it, so a caller that swallows the error cannot commit half.
+template <class Write>
+void Guarded(bool inTransaction, bool& rollbackOnly, Write write) {
+    try {
+        write();
+    } catch (...) {
+        if (inTransaction) rollbackOnly = true;
+        throw;
+    }
+}
+
+}  // namespace
+
+void PreferenceStore::SetInt(std::string_view key, int value) {
+    Guarded(m_depth > 0, m_rollbackOnly, [&] { Run(m_db->m_set).Bind(1, key).Bind(2, value).Step(); });
+}
+
+void PreferenceStore::SetFloat(std::string_view key, float value) {
+    Guarded(m_depth > 0, m_rollbackOnly,
+            [&] { Run(m_db->m_set).Bind(1, key).Bind(2, static_cast<double>(value)).Step(); });
+}
+
+void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+    Guarded(m_depth > 0, m_rollbackOnly, [&] { Run(m_db->m_set).Bind(1, key).Bind(2, value).Step(); });
+}
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+    Guarded(m_depth > 0, m_rollbackOnly, [&] { Run(m_db->m_delete).Bind(1, key).Step(); });
+}
+
+void PreferenceStore::DeleteAll() {
+    Guarded(m_depth > 0, m_rollbackOnly, [&] { Run(m_db->m_deleteAll).Step(); });
+}
+
+void PreferenceStore::BeginTransaction() {
+    if (m_depth == 0) {
+        Run(m_db->m_begin).Step();
+        m_rollbackOnly = false;
+    }
+    ++m_depth;
+}
+
+void PreferenceStore::CommitTransaction() {
+    assert(m_depth > 0 && "commit without a transaction");
+    if (m_depth == 0 || --m_depth > 0) return;
+    if (m_rollbackOnly) {
+        RollbackTransaction();
+        throw PreferenceError("preference store: a part of the transaction failed; nothing was stored");
+    }
+    try {
+        Run(m_db->m_commit).Step();
+    } catch (...) {
+        if (m_db->InTransaction()) Run(m_db->m_rollback).Step();
+        throw;
+    }
+}
+
+void PreferenceStore::RollbackTransaction() noexcept {
+    assert(m_depth >= 0);
+    if (m_depth > 1) {
+        --m_depth;
+        m_rollbackOnly = true;
+        return;
+    }
+    m_depth = 0;
+    m_rollbackOnly = false;
+    // Some failures (disk full, I/O) already ended the transaction inside SQLite.
+    if (!m_db->InTransaction()) return;
+    try {
+        Run(m_db->m_rollback).Step();
+    } catch (const PreferenceError& error) {
+        Log::Error(error.what());
+    }
+}
+
+}  // namespace engine

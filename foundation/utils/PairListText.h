@@ -1,0 +1,25 @@
+#pragma once
+// The pair-list text: a text dictionary written as {{key = value},{key = value}}, with no quoting. Keys and
+// values must not hold "},{", keys must not hold " = " and the last value must not hold "}".
+#include <string>
+#include <string_view>
+
+#include "foundation/utils/StringDictionary.h"
+#include "foundation/utils/UtilFlavor.h"
+
+namespace zumzum {
+
+template <UtilFlavor F>
+class PairListText {
+  public:
+    /// The entries in the dictionary's order; "{}" for the empty dictionary.
+    static std::string DictionaryToString(const StringDictionary& dic);
+    /// A new dictionary in text order; pieces without " = " after their first character are skipped and a
+    /// repeated key takes the later value. Never reads outside the text, whatever it holds.
+    static StringDictionary StringToDictionary(std::string_view str);
+};
+
+extern template class PairListText<UtilFlavor::Commonfun>;
+extern template class PairListText<UtilFlavor::CommonFunction>;
+
+}  // namespace zumzum
