@@ -203,8 +203,14 @@ TEST_F(EventControllerTest, NestedPostsAndExceptions) {
     EXPECT_EQ(journal, (Journal{"outer", "inner"})) << "the exception ends the post";
 }
 
-TEST_F(EventControllerTest, GemIsOneBusForTheRun) {
-    EXPECT_EQ(&zumzum::GEM::instance(), &zumzum::GEM::instance());
+TEST_F(EventControllerTest, GemIsTheSharedBattleBus) {
+    Hand* h = MakeHand("h");
+    const auto onInt = Callback<void(int)>::bind<&Hand::OnInt>(h);
+    zumzum::GEM::instance()->AddEvent(GameEventEnum::PickUpFinished, onInt);
+    zumzum::GEM::GetInstance()->OnEvent(GameEventEnum::PickUpFinished, 120);
+    zumzum::GEM::instance()->RemoveEvent(GameEventEnum::PickUpFinished, onInt);
+    zumzum::GEM::instance()->OnEvent(GameEventEnum::PickUpFinished, 121);
+    EXPECT_EQ(journal, (Journal{"h int 120"}));
 }
 
 }  // namespace
