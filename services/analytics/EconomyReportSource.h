@@ -1,6 +1,5 @@
 #pragma once
 // The player values that the economy records read, supplied by the player data.
-#include <string>
 #include <string_view>
 
 namespace zumzum {
@@ -31,8 +30,8 @@ class EconomyReportSource {
     virtual int lv() const = 0;
     virtual int Talent() const = 0;
     virtual int TalentR() const = 0;
-    /// The server clock's now as the fixed UTC+8 "yyyy-MM-dd HH:mm:ss" text.
-    virtual std::string NetworkTimeNowText() const = 0;
+    /// The server clock's now, in epoch seconds.
+    virtual int NetworkTimeNow() const = 0;
 };
 
 }  // namespace zumzum

@@ -1,6 +1,7 @@
 #include "services/analytics/LogEventGold.h"
 
 #include "engine/core/Log.h"
+#include "foundation/utils/Commonfun.h"
 #include "services/analytics/LogEvent.h"
 
 namespace zumzum {
@@ -93,7 +94,7 @@ void LogEventGold::Deduct_Energy() {
 void LogEventGold::Level_Set() {
     Record("Level_Set", [](LogEvent& builder, const Source& source) {
         builder.Add("Level", source.lv())
-            .Add("Time", source.NetworkTimeNowText())
+            .Add("Time", Commonfun::GetTime3(source.NetworkTimeNow()))
             .Add("Type", source.ChangeTypelvName());
     });
 }

@@ -29,7 +29,7 @@ class LogEventGold {
     static void Power_Use(int count);
     /// "Deduct_Energy": Remaining (energy before the decrease), reason, isNew, Level_ID.
     static void Deduct_Energy();
-    /// "Level_Set": Level (after the change), Time (server now), Type.
+    /// "Level_Set": Level (after the change), Time (server now as UTC+8 "yyyy-MM-dd HH:mm:ss"), Type.
     static void Level_Set();
     /// "Talent_Set"/"TalentR_Set": Index (after the change), Type.
     static void Talent_Set();

@@ -38,7 +38,7 @@ class PlayerValues final : public zumzum::EconomyReportSource {
     int lv() const override { return 7; }
     int Talent() const override { return 4; }
     int TalentR() const override { return 9; }
-    std::string NetworkTimeNowText() const override { return "2024-03-05 16:07:08"; }
+    int NetworkTimeNow() const override { return 1709626028; }  // 2024-03-05 08:07:08 UTC
 };
 
 std::string Text(const char* s) {
