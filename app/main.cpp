@@ -1,6 +1,28 @@
+// The game's entry point. Until the screens exist it opens the player's store and reports what stands.
+#include <CLI/CLI.hpp>
 #include <cstdio>
+#include <exception>
+#include <string>
 
-int main() {
-    std::puts("zumzum: the platform core and foundation are being built; there is no playable game yet.");
+#include "data/player/LocalData.h"
+#include "engine/device/DataFolder.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Zumzum: a portrait ball-bounce battle game"};
+    std::string dataDir;
+    app.add_option("--data-dir", dataDir, "Folder for the player's saved state (default: $XDG_DATA_HOME/zumzum)");
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        if (!dataDir.empty()) engine::DataFolder::SetPath(dataDir);
+        zumzum::LocalData::OpenStore();
+        std::printf("zumzum: player store ready in %s\n", engine::DataFolder::Path().c_str());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "zumzum: cannot open the player's store: %s\n", e.what());
+        return 1;
+    }
+    std::puts(
+        "zumzum: the platform core, the foundation services and the player store are built; "
+        "the battle and the screens are not, so there is nothing to play yet.");
     return 0;
 }
