@@ -1,10 +1,11 @@
 #pragma once
 // Member names of the UI toolkit's enums, for templates and logs. An enum takes part by offering
 // `MemberNames(E)`: its members' names in value order, the values running from 0.
-#include <array>
+#include <concepts>
 #include <cstddef>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 namespace engine {
 
