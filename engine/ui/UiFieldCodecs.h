@@ -2,13 +2,23 @@
 // Template field codecs for the UI toolkit's own value types. An enum field takes the member's name
 // ("Filled") or its number; padding takes [left, right, top, bottom]. Anything else, a number out of an
 // enum's range included, is an error at load rather than a stray value at run time.
+#include <concepts>
+#include <cstddef>
 #include <nlohmann/json.hpp>
+#include <span>
+#include <string_view>
+#include <type_traits>
 
 #include "engine/assets/FieldCodec.h"
-#include "engine/ui/EnumNames.h"
 #include "engine/ui/RectOffset.h"
 
 namespace engine {
+
+/// An enum that offers `MemberNames(E)`: its members' names in value order, the values running from 0.
+template <class E>
+concept NamedEnum = std::is_enum_v<E> && requires(E e) {
+    { MemberNames(e) } -> std::convertible_to<std::span<const std::string_view>>;
+};
 
 /// A template field holding a UI enum (read with its member names).
 template <NamedEnum E>
