@@ -9,16 +9,14 @@
 namespace engine {
 namespace {
 bool StartsOwnGroup(const GameObject& go) {
-    for (Canvas* canvas : go.GetComponents<Canvas>())
-        if (canvas->enabled() && canvas->SortsOnItsOwn()) return true;
-    return false;
+    Canvas* canvas = go.GetComponent<Canvas>();
+    return canvas && canvas->enabled() && canvas->SortsOnItsOwn();
 }
 
 // Depth-first in sibling order; a canvas below that sorts on its own is left to its own group.
 void CollectGroup(GameObject* go, bool groupRoot, std::vector<Graphic*>& out) {
     if (!go->activeInHierarchy() || (!groupRoot && StartsOwnGroup(*go))) return;
-    for (Graphic* graphic : go->GetComponents<Graphic>())
-        if (graphic->enabled()) out.push_back(graphic);
+    if (Graphic* graphic = go->GetComponent<Graphic>(); graphic && graphic->enabled()) out.push_back(graphic);
     Transform* t = go->transform();
     for (int i = 0; i < t->childCount(); ++i)
         CollectGroup(t->GetChild(i)->gameObject(), false, out);

@@ -15,6 +15,10 @@ class Image : public Graphic {
     enum class Type { Simple, Filled };
     /// How a filled image grows: along an axis, or round a corner, an edge's middle or the centre.
     enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+    /// Where the fill starts. Horizontal: Left or Right; Vertical: Bottom or Top; Radial180 and Radial360:
+    /// the middle of that side; Radial90: the corner Bottom bottom-left, Left top-left, Top top-right, Right
+    /// bottom-right.
+    enum class FillOrigin { Bottom, Right, Top, Left };
 
     Image() = default;
     Image(const Image& other) = default;
@@ -30,11 +34,8 @@ class Image : public Graphic {
     void SetFillAmount(float amount);
     FillMethod fillMethod() const { return fillMethod_; }
     void SetFillMethod(FillMethod method) { fillMethod_ = method; }
-    /// Where the fill starts, by method: horizontal 0 left, 1 right; vertical 0 bottom, 1 top; radial
-    /// methods 0 bottom, 1 right, 2 top, 3 left (the corner or edge counter-clockwise from that side for
-    /// Radial90 and Radial180).
-    int fillOrigin() const { return fillOrigin_; }
-    void SetFillOrigin(int origin) { fillOrigin_ = origin; }
+    FillOrigin fillOrigin() const { return fillOrigin_; }
+    void SetFillOrigin(FillOrigin origin) { fillOrigin_ = origin; }
     bool fillClockwise() const { return fillClockwise_; }
     void SetFillClockwise(bool clockwise) { fillClockwise_ = clockwise; }
     /// Whether the sprite keeps its proportions inside the rectangle.
@@ -46,7 +47,7 @@ class Image : public Graphic {
     Type type_ = Type::Simple;
     float fillAmount_ = 1;
     FillMethod fillMethod_ = FillMethod::Radial360;
-    int fillOrigin_ = 0;
+    FillOrigin fillOrigin_ = FillOrigin::Bottom;
     bool fillClockwise_ = true;
     bool preserveAspect_ = false;
 };
@@ -58,6 +59,10 @@ inline std::span<const std::string_view> MemberNames(Image::Type) {
 inline std::span<const std::string_view> MemberNames(Image::FillMethod) {
     static constexpr std::array<std::string_view, 5> kNames = {"Horizontal", "Vertical", "Radial90",
                                                                "Radial180", "Radial360"};
+    return kNames;
+}
+inline std::span<const std::string_view> MemberNames(Image::FillOrigin) {
+    static constexpr std::array<std::string_view, 4> kNames = {"Bottom", "Right", "Top", "Left"};
     return kNames;
 }
 

@@ -61,7 +61,7 @@ const json kPanel = json::parse(R"({
       {"name": "Title", "transform": {"type": "RectTransform"},
        "components": [{"type": "Text", "m_Text": "设置", "m_FontSize": 48, "m_Alignment": "MiddleCenter", "m_RaycastTarget": false}]},
       {"name": "Progress", "transform": {"type": "RectTransform"},
-       "components": [{"type": "Image", "m_Type": "Filled", "m_FillMethod": "Horizontal", "m_FillAmount": 0.25},
+       "components": [{"type": "Image", "m_Type": "Filled", "m_FillMethod": "Horizontal", "m_FillOrigin": "Right", "m_FillAmount": 0.25},
                       {"type": "Slider", "m_MaxValue": 10, "m_WholeNumbers": true, "m_Value": 6.6, "m_FillRect": "PanelSetting/Progress/Fill"}],
        "children": [{"name": "Fill", "transform": {"type": "RectTransform"}}]},
       {"name": "Sound", "transform": {"type": "RectTransform"},
@@ -111,6 +111,7 @@ TEST_F(UiTemplateTest, WidgetFieldsComeFromTheTemplate) {
     auto* bar = UiDriver::Find<Image>("Canvas/PanelSetting/Progress");
     EXPECT_EQ(bar->type(), Image::Type::Filled);
     EXPECT_EQ(bar->fillMethod(), Image::FillMethod::Horizontal);
+    EXPECT_EQ(bar->fillOrigin(), Image::FillOrigin::Right);
     EXPECT_FLOAT_EQ(bar->fillAmount(), 0.25f);
     auto* slider = UiDriver::Find<Slider>("Canvas/PanelSetting/Progress");
     EXPECT_FLOAT_EQ(slider->value(), 7);
