@@ -5,7 +5,7 @@
 
 #include "data/tables/format/TableAssetFormat.h"
 #include "data/tables/format/TableFieldKind.h"
-#include "tools/tablegen/CellConversions.h"
+#include "foundation/utils/Commonfun.h"
 #include "tools/tablegen/TableGenError.h"
 
 namespace zumzum {
@@ -57,9 +57,9 @@ void WriteCell(std::string_view prefix, std::string_view name, std::string_view 
     if (!kind) return;  // declared by the class, not stored
     switch (*kind) {
         case TableFieldKind::Int:
-            return WriteScalar(prefix, name, NumberText(CellConversions::ConvertInt(text)), out);
+            return WriteScalar(prefix, name, NumberText(Commonfun::ConvertInt(text)), out);
         case TableFieldKind::Float:
-            return WriteScalar(prefix, name, NumberText(CellConversions::Convertfloat(text)), out);
+            return WriteScalar(prefix, name, NumberText(Commonfun::Convertfloat(text)), out);
         case TableFieldKind::String:
         case TableFieldKind::Bool:
             return WriteScalar(prefix, name, std::string(text), out);
