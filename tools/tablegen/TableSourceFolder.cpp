@@ -66,6 +66,20 @@ std::vector<std::string_view> Lines(std::string_view text) {
     return lines;
 }
 
+// The one way to write the fields as a line: quoted exactly when they hold a comma. A line written any other
+// way (a double quote inside a cell, quotes around a plain field) could read back as other cells.
+std::string PlainLine(const WorkbookRow& fields) {
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) line += ',';
+        const bool quoted = fields[i].find(',') != std::string::npos;
+        if (quoted) line += '"';
+        line += fields[i];
+        if (quoted) line += '"';
+    }
+    return line;
+}
+
 bool IsBlank(const WorkbookRow& row) {
     return std::all_of(row.begin(), row.end(), [](const std::string& cell) { return cell.empty(); });
 }
@@ -76,8 +90,20 @@ WorkbookSheet ReadSheet(const std::filesystem::path& path, std::string name) {
     if (std::string_view(bytes).starts_with(kByteOrderMark)) bytes.erase(0, kByteOrderMark.size());
     if (!IsUtf8(bytes)) throw TableGenError(where + " is not UTF-8 text");
     WorkbookSheet sheet{std::move(name), {}};
-    for (const auto line : Lines(bytes))
-        sheet.rows.push_back(Commonfun::ResolveCSV(line));
+    const auto lines = Lines(bytes);
+    for (std::size_t r = 0; r < lines.size(); ++r) {
+        WorkbookRow fields = Commonfun::ResolveCSV(lines[r]);
+        const std::string plain = PlainLine(fields);
+        const bool holdsQuote = std::any_of(fields.begin(), fields.end(), [](const std::string& cell) {
+            return cell.find('"') != std::string::npos;
+        });
+        if (plain != lines[r] || holdsQuote)
+            throw TableGenError(where + " line " + std::to_string(r + 1) +
+                                " is not in plain form: quote a field exactly when it holds a comma, and "
+                                "put no double quote inside a cell (it reads as: " +
+                                plain + ")");
+        sheet.rows.push_back(std::move(fields));
+    }
     if (sheet.rows.size() < kHeadLines)
         throw TableGenError(where + " needs its comment, name and type lines before the records");
     const std::size_t width = sheet.rows[1].size();

@@ -90,6 +90,12 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"empty line between records",
                 {{"1_A.csv", kHead + "1,a\n\n2,b\n"}},
                 "1_A.csv line 5 has 1 fields"},
+        Refusal{"quotes around a plain field",
+                {{"1_A.csv", kHead + "1,\"a\"\n"}},
+                "1_A.csv line 4 is not in plain form"},
+        Refusal{
+            "a quote inside a cell", {{"1_A.csv", kHead + "1,say \"hi\"\n"}}, "line 4 is not in plain form"},
+        Refusal{"a last cell ending in a quote", {{"1_A.csv", kHead + "1,ab\"\n"}}, "(it reads as: 1,b)"},
         Refusal{"Latin-1 text", {{"1_A.csv", kHead + "1,caf\xE9\n"}}, "1_A.csv is not UTF-8 text"},
         Refusal{"overlong form", {{"1_A.csv", kHead + "1,\xC0\xAF\n"}}, "is not UTF-8 text"},
         Refusal{"surrogate", {{"1_A.csv", kHead + "1,\xED\xA0\x80\n"}}, "is not UTF-8 text"},
