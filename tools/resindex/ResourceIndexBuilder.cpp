@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 using OrderedJson = nlohmann::ordered_json;
 
 constexpr std::string_view kAtlasFolderExtension = ".spriteatlas";
-constexpr std::string_view kDescriptionExtension = "json";
+constexpr std::string_view kDescriptionExtension = "spriteatlas";
 
 std::vector<std::string> SortedFiles(const fs::path& root, std::vector<std::string>& errors) {
     std::vector<std::string> files;
@@ -82,7 +82,7 @@ class Planner {
             Visit(file);
         for (const std::string& atlasFolder : m_atlasFolders)
             if (!m_describedAtlasFolders.contains(atlasFolder))
-                Error(atlasFolder, "an atlas folder needs its description <atlas id>.json");
+                Error(atlasFolder, "an atlas folder needs its description <atlas id>.spriteatlas");
         return std::move(m_plan);
     }
 
@@ -111,7 +111,7 @@ class Planner {
         if (engine::AssetName::ExtensionOf(file) != kDescriptionExtension) return;  // the picture
         ResourceItemInfo row = RowOf(file);
         if (row.id != row.atlas)
-            return Error(file, "an atlas description is named after its atlas: " + row.atlas + ".json");
+            return Error(file, "an atlas description is named after its atlas: " + row.atlas + ".spriteatlas");
         std::optional<std::string> text = ReadText(m_root / file);
         std::unique_ptr<engine::SpriteAtlas> atlas = text ? engine::SpriteAtlas::Parse(*text, file) : nullptr;
         if (!atlas) return Error(file, "not a sprite atlas description");

@@ -1,8 +1,9 @@
 #pragma once
 // The editing-time index builder. It reads an assets source tree laid out as
 //   <root>/<first>/<type text>/<folder>/<file>            one asset; its id is the file name
-//   <root>/<first>/SpriteAtlas/<atlas id>.spriteatlas/    one atlas: "<atlas id>.json" describes it, its
-//                                                         picture lies beside it; each sprite is an id
+//   <root>/<first>/SpriteAtlas/<atlas id>.spriteatlas/    one atlas: "<atlas id>.spriteatlas" describes it
+//                                                         (SpriteAtlas JSON), its picture lies beside it;
+//                                                         the atlas and each of its sprites is an id
 // (files nearer the root are copied but not indexed), and writes into an output assets folder a copy of
 // every file, "Resource.json" and one "AbIndex/<folder>.json" per folder.
 #include <filesystem>

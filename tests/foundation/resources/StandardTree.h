@@ -44,8 +44,8 @@ inline void WriteStandardTree(const std::filesystem::path& root) {
     folder("ResourceTextAsset", "TextAsset", {"Notes"}, "textAsset", {"Texts/Notes.txt"});
     put("Texts/Notes.txt", "first line\nsecond line\n");
     folder("ResourceSpriteAtlas", "SpriteAtlas_Vorn_UI", {"SpriteAtlas_Vorn_UI"}, "spriteAtlas",
-           {"Atlas/SpriteAtlas_Vorn_UI.json"});
-    put("Atlas/SpriteAtlas_Vorn_UI.json", kAtlasDescription);
+           {"Atlas/SpriteAtlas_Vorn_UI.spriteatlas"});
+    put("Atlas/SpriteAtlas_Vorn_UI.spriteatlas", kAtlasDescription);
     put("Atlas/Vorn_UI.png", "atlas picture bytes");
     folder("ResourceMaterials", "Materials", {"UI_Gray"}, "material", {"Materials/UI_Gray.json"});
     put("Materials/UI_Gray.json", R"({"flags": ["grey"]})");
