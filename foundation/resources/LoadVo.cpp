@@ -131,9 +131,9 @@ std::string LoadVo::ServerURL() {
 
 std::string LoadVo::ServerFileUrl(std::string_view fileName) {
     std::string url = ServerURL();
-    if (!url.empty() && !url.ends_with('/')) url += '/';
-    url += fileName;
-    return url;
+    if (url.empty()) return url;
+    if (!url.ends_with('/')) url += '/';
+    return url.append(fileName);
 }
 
 engine::Routine LoadVo::LoadBuildingTime(StringDelegate CallBack) {

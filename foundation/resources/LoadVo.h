@@ -66,8 +66,8 @@ class LoadVo {
 
     /// The update server's base address: ResourceLoadType::i()'s AndroidURL; empty without that object.
     static std::string ServerURL();
-    /// The base address and `fileName` joined with one "/" (none added when the base ends with one); the
-    /// file name alone for an empty base.
+    /// The base address and `fileName` joined with one "/" (none added when the base ends with one); empty
+    /// without a base address, so no request goes to a host guessed from the file name.
     static std::string ServerFileUrl(std::string_view fileName);
     /// Downloads "_BuildingTime.txt" from the update server, then passes the body to CallBack when it is
     /// set and alive: an empty text when the request failed. Start it on a component of the caller's.
