@@ -93,7 +93,8 @@ class Planner {
 
     void Visit(const std::string& file) {
         std::vector<std::string> parts = Commonfun::GetDirectoryList(file);
-        if (parts.size() < 3) return;  // beside the type folders: copied, not indexed
+        if (parts.size() < 3) return;      // beside the type folders: copied, not indexed
+        if (parts[0] == "tables") return;  // table sources: the build generates the tables from them
         ResourceType kind = ResourceTypeOfText(parts[1]);
         if (kind == ResourceType::None) return Error(file, "unknown type folder '" + parts[1] + "'");
         if (parts.size() == 3) return Error(file, "an asset must lie in a folder under its type folder");
@@ -111,7 +112,8 @@ class Planner {
         if (engine::AssetName::ExtensionOf(file) != kDescriptionExtension) return;  // the picture
         ResourceItemInfo row = RowOf(file);
         if (row.id != row.atlas)
-            return Error(file, "an atlas description is named after its atlas: " + row.atlas + ".spriteatlas");
+            return Error(file,
+                         "an atlas description is named after its atlas: " + row.atlas + ".spriteatlas");
         std::optional<std::string> text = ReadText(m_root / file);
         std::unique_ptr<engine::SpriteAtlas> atlas = text ? engine::SpriteAtlas::Parse(*text, file) : nullptr;
         if (!atlas) return Error(file, "not a sprite atlas description");
