@@ -1,0 +1,50 @@
+#pragma once
+// Builds a table's data object from its text, driven by the record class's field list.
+#include <memory>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "data/tables/TableAssetParser.h"
+
+namespace zumzum {
+
+template <class Info, class Data>
+class TableAssetReader {
+  public:
+    /// The data object of the text; throws TableAssetError when the text is not in the written form.
+    static std::unique_ptr<Data> Read(std::string_view text) {
+        const auto& fields = Info::Fields();
+        std::vector<StoredField> stored;
+        stored.reserve(fields.size());
+        for (const auto& field : fields)
+            stored.push_back({field.name, field.Kind()});
+        auto sheets = TableAssetParser::Parse(text, Info::kTableName, stored);
+
+        auto data = std::make_unique<Data>();
+        data->table.resize(sheets.size());
+        for (std::size_t s = 0; s < sheets.size(); ++s) {
+            auto& rows = data->table[s].list;
+            rows.reserve(sheets[s].size());
+            for (auto& record : sheets[s]) {
+                Info& row = rows.emplace_back();
+                for (std::size_t f = 0; f < fields.size(); ++f)
+                    Assign(row, fields[f].column, std::move(record[f]));
+            }
+        }
+        return data;
+    }
+
+  private:
+    static void Assign(Info& row, const TableColumn<Info>& column, TableValue&& value) {
+        std::visit(
+            [&](auto member) {
+                using Member = std::remove_reference_t<decltype(row.*member)>;
+                row.*member = std::get<Member>(std::move(value));
+            },
+            column);
+    }
+};
+
+}  // namespace zumzum

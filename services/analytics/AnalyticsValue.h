@@ -1,0 +1,17 @@
+#pragma once
+// One field of an analytics record, and a record's fields in the order they were added.
+#include <string>
+#include <variant>
+
+#include "engine/core/OrderedMap.h"
+
+namespace zumzum {
+
+using AnalyticsValue = std::variant<std::string, int, bool, float, double>;
+using AnalyticsFields = engine::OrderedMap<std::string, AnalyticsValue>;
+
+/// The value as text: numbers in their shortest round-trip decimal form (no locale), booleans "True" and
+/// "False".
+std::string ToText(const AnalyticsValue& value);
+
+}  // namespace zumzum

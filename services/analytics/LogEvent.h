@@ -1,0 +1,58 @@
+#pragma once
+// The analytics record builder: Track starts a record on one shared field list, Add fills it, Send or a
+// user-property call hands it to the sink. Main thread only; build and send one record before the next Track.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "services/analytics/AnalyticsSink.h"
+#include "services/analytics/AnalyticsValue.h"
+
+namespace zumzum {
+
+class LogEvent {
+  public:
+    LogEvent(const LogEvent&) = delete;
+    LogEvent& operator=(const LogEvent&) = delete;
+
+    /// The one builder, created on first use.
+    static LogEvent& I();
+
+    /// Replaces where records go; null drops them. The builder owns the sink.
+    void SetSink(std::unique_ptr<AnalyticsSink> sink);
+
+    /// Empties the fields and names the record; "" starts a user-property record.
+    LogEvent& Track(std::string_view key);
+    /// Sets one field; a later value for the same key replaces it in its first place.
+    LogEvent& Add(std::string_view key, std::string_view value);
+    LogEvent& Add(std::string_view key, const char* value);
+    LogEvent& Add(std::string_view key, int value);
+    LogEvent& Add(std::string_view key, bool value);
+    LogEvent& Add(std::string_view key, float value);
+    LogEvent& Add(std::string_view key, double value);
+
+    /// Sends the record as an analytics event, and to attribution as well when b_apps_flyer_analytics.
+    void Send(bool b_apps_flyer_analytics);
+    /// Send the fields as user properties; the fields stay until the next Track.
+    void UserSet();
+    void UserSetOnce();
+    void UserAdd();
+
+    /// The record being built.
+    const std::string& EventName() const { return _keySend; }
+    const AnalyticsFields& Fields() const { return _keyValuePairs; }
+
+    /// One developer line of a record (title, then every field in order), shown only while MyDebug logs.
+    static void DebugLog(std::string_view tatle, const AnalyticsFields& pairs);
+
+  private:
+    LogEvent() = default;
+    LogEvent& Put(std::string_view key, AnalyticsValue value);
+    void SendUser(UserPropertyOp op);
+
+    std::string _keySend;
+    AnalyticsFields _keyValuePairs;
+    std::unique_ptr<AnalyticsSink> sink_;
+};
+
+}  // namespace zumzum

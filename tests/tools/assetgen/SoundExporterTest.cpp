@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/assets/FileBytes.h"
+#include "engine/audio/AudioClip.h"
+#include "support/LogCapture.h"
+#include "support/ScratchFolder.h"
+#include "tools/assetgen/SoundExporter.h"
+#include "tools/assetgen/SoundIds.h"
+
+namespace {
+
+using zumzum::kSoundIds;
+using zumzum::SoundExporter;
+using Bytes = std::vector<std::uint8_t>;
+
+std::uint32_t U32At(const Bytes& b, size_t at) {
+    return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | std::uint32_t(b[at + 3]) << 24;
+}
+std::uint16_t U16At(const Bytes& b, size_t at) {
+    return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
+}
+std::string TagAt(const Bytes& b, size_t at) {
+    return std::string(b.begin() + at, b.begin() + at + 4);
+}
+
+class SoundExporterTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        for (std::string_view id : kSoundIds)
+            wavs.push_back(SoundExporter::WavFor(id));
+    }
+    static void TearDownTestSuite() { wavs.clear(); }
+    static inline std::vector<Bytes> wavs;
+};
+
+TEST_F(SoundExporterTest, EverySoundIsTheSameOnEveryRun) {
+    for (size_t i = 0; i < kSoundIds.size(); ++i)
+        EXPECT_EQ(SoundExporter::WavFor(kSoundIds[i]), wavs[i]) << kSoundIds[i];
+}
+
+TEST_F(SoundExporterTest, EverySoundIsSixteenBitMonoAt22050Hz) {
+    for (size_t i = 0; i < kSoundIds.size(); ++i) {
+        SCOPED_TRACE(std::string(kSoundIds[i]));
+        const Bytes& wav = wavs[i];
+        ASSERT_GT(wav.size(), 44u);
+        EXPECT_EQ(TagAt(wav, 0), "RIFF");
+        EXPECT_EQ(U32At(wav, 4), wav.size() - 8);
+        EXPECT_EQ(TagAt(wav, 8), "WAVE");
+        EXPECT_EQ(TagAt(wav, 12), "fmt ");
+        EXPECT_EQ(U32At(wav, 16), 16u);
+        EXPECT_EQ(U16At(wav, 20), 1);  // PCM
+        EXPECT_EQ(U16At(wav, 22), 1);  // mono
+        EXPECT_EQ(U32At(wav, 24), 22050u);
+        EXPECT_EQ(U32At(wav, 28), 44100u);  // bytes per second
+        EXPECT_EQ(U16At(wav, 32), 2);
+        EXPECT_EQ(U16At(wav, 34), 16);
+        EXPECT_EQ(TagAt(wav, 36), "data");
+        EXPECT_EQ(U32At(wav, 40), wav.size() - 44);
+        EXPECT_NE(engine::AudioClip::FromWav(std::string(kSoundIds[i]), wav), nullptr);
+    }
+}
+
+TEST_F(SoundExporterTest, MusicLoopsAreLongEffectsAreShortAndNoTwoSoundsAlike) {
+    std::set<Bytes> distinct;
+    for (size_t i = 0; i < kSoundIds.size(); ++i) {
+        SCOPED_TRACE(std::string(kSoundIds[i]));
+        const auto clip = engine::AudioClip::FromWav(std::string(kSoundIds[i]), wavs[i]);
+        ASSERT_NE(clip, nullptr);
+        if (kSoundIds[i] == "BattleLoop" || kSoundIds[i] == "MenuMusic")
+            EXPECT_GT(clip->length(), 4.0f);
+        else
+            EXPECT_LE(clip->length(), 1.5f);
+        EXPECT_TRUE(distinct.insert(wavs[i]).second) << "same bytes as an earlier sound";
+    }
+}
+
+TEST_F(SoundExporterTest, WriteAllWritesOneFilePerIdAndNothingElse) {
+    zumzum::test::ScratchFolder scratch;
+    const auto folder = scratch.Path() / "sounds";
+    ASSERT_TRUE(SoundExporter::WriteAll(folder));
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        ++files;
+        EXPECT_EQ(entry.path().extension(), ".wav") << entry.path();
+    }
+    EXPECT_EQ(files, kSoundIds.size());
+    for (size_t i = 0; i < kSoundIds.size(); ++i)
+        EXPECT_EQ(engine::FileBytes::Read(folder / (std::string(kSoundIds[i]) + ".wav")), wavs[i])
+            << kSoundIds[i];
+}
+
+TEST_F(SoundExporterTest, WriteAllFailsLoudlyWhereNoFolderCanBe) {
+    zumzum::test::ScratchFolder scratch;
+    const auto blocker = scratch.Path() / "taken";
+    std::ofstream(blocker) << "a file, not a folder";
+    zumzum::test::LogCapture log;
+    EXPECT_FALSE(SoundExporter::WriteAll(blocker / "sounds"));
+    EXPECT_TRUE(log.Contains("taken")) << (log.lines.empty() ? "" : log.lines[0].text);
+}
+
+}  // namespace

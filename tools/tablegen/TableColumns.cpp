@@ -1,0 +1,57 @@
+#include "tools/tablegen/TableColumns.h"
+
+#include <algorithm>
+#include <iterator>
+#include <set>
+
+#include "tools/tablegen/CellAddress.h"
+#include "tools/tablegen/SourceText.h"
+#include "tools/tablegen/TableGenError.h"
+
+namespace zumzum {
+namespace {
+
+// Members every record class has already.
+constexpr std::string_view kRecordMembers[] = {"kTableName",  "Fields",           "Clone",
+                                               "GetInfoById", "GetInfoBySheetId", "GetAllInfo",
+                                               "GetDic",      "ListDic",          "isReslove"};
+
+std::string CppTypeOf(const std::string& typeText, const std::optional<TableFieldKind>& kind) {
+    if (kind) return std::string(TableFieldKinds::CppType(*kind));
+    if (typeText.starts_with("List<")) return "std::vector<" + typeText.substr(5, typeText.size() - 6) + ">";
+    return typeText;
+}
+
+}  // namespace
+
+std::vector<TableColumn> TableColumns::Read(const WorkbookSheet& first, std::string_view tableName) {
+    if (first.rows.size() < 3) throw TableGenError("the first sheet needs its comment, name and type rows");
+    const WorkbookRow& names = first.rows[1];
+    std::vector<TableColumn> columns;
+    const std::string info = std::string(tableName) + "Info";
+    std::set<std::string, std::less<>> seen = {std::string(tableName), info, "List" + info, "ConfigTable"};
+    for (std::size_t c = 0; c < names.size(); ++c) {
+        TableColumn column;
+        column.comment = c < first.rows[0].size() ? first.rows[0][c] : "";
+        column.name = names[c];
+        column.typeText = c < first.rows[2].size() ? first.rows[2][c] : "";
+        const std::string where = "cell " + CellAddress{c, 1}.Name() + " of sheet \"" + first.name +
+                                  "\": the field \"" + column.name;
+        if (!SourceText::IsIdentifier(column.name) ||
+            std::find(std::begin(kRecordMembers), std::end(kRecordMembers), column.name) !=
+                std::end(kRecordMembers))
+            throw TableGenError(where + "\" is not a usable field name");
+        if (!seen.insert(column.name).second) throw TableGenError(where + "\" repeats a name already taken");
+        column.kind = TableFieldKinds::FromTypeText(column.typeText);
+        if (!column.kind && !SourceText::IsDeclarableType(column.typeText))
+            throw TableGenError(where + "\" has the type \"" + column.typeText +
+                                "\", which is not a type name");
+        column.cppType = CppTypeOf(column.typeText, column.kind);
+        columns.push_back(std::move(column));
+    }
+    if (columns.empty() || columns[0].name != "m_Id" || columns[0].kind != TableFieldKind::Int)
+        throw TableGenError("sheet \"" + first.name + "\": the first column must be the int field m_Id");
+    return columns;
+}
+
+}  // namespace zumzum
