@@ -7,6 +7,7 @@
 #include "foundation/resources/LoadManager.h"
 #include "foundation/resources/ResourceFixture.h"
 #include "support/LogCapture.h"
+#include "support/SilentClip.h"
 
 namespace zumzum::test {
 namespace {
@@ -34,6 +35,8 @@ class ResourceIndexBuilderTest : public ResourceTest {
         Source("Res/SpriteAtlas/SpriteAtlas_Vorn_UI.spriteatlas/SpriteAtlas_Vorn_UI.png", "atlas picture");
         Source("Res/Materials/Materials/UI_Gray.json", R"({"flags": ["grey"]})");
         Source("Res/ExternalBehaviorTree/Trees/Tree1.asset", "tree");
+        const std::vector<std::uint8_t> wav = SilentWav(0.1);
+        Source("Res/AudioClip/AudioClip/Ready.wav", std::string(wav.begin(), wav.end()));
     }
     static std::vector<std::string> Ids(const ResourceIndexPlan& plan) {
         std::vector<std::string> ids;
@@ -51,9 +54,9 @@ TEST_F(ResourceIndexBuilderTest, TheWrittenIndexLoadsEveryAssetThroughTheLoader)
     ResourceIndexPlan plan = ResourceIndexBuilder::Build(m_source, m_output);
     ASSERT_TRUE(plan.errors.empty()) << plan.errors.front();
     EXPECT_EQ(Ids(plan),
-              (std::vector<std::string>{"ConfigOther", "Tree1", "UI_Gray", "Bg22", "logo",
+              (std::vector<std::string>{"Ready", "ConfigOther", "Tree1", "UI_Gray", "Bg22", "logo",
                                         "SpriteAtlas_Vorn_UI", "btn_blue", "btn_red", "PanelHome"}));
-    EXPECT_EQ(plan.files.size(), 9u) << "hidden files are left out";
+    EXPECT_EQ(plan.files.size(), 10u) << "hidden files are left out";
     EXPECT_TRUE(fs::is_regular_file(m_output / "ResourceLoadType.json"));
     EXPECT_FALSE(fs::exists(m_output / "Res/Sprite/Sprite_BG/.DS_Store"));
 
@@ -68,6 +71,7 @@ TEST_F(ResourceIndexBuilderTest, TheWrittenIndexLoadsEveryAssetThroughTheLoader)
               "Res/SpriteAtlas/SpriteAtlas_Vorn_UI.spriteatlas/SpriteAtlas_Vorn_UI.png");
     EXPECT_NE(LoadManager::Load("PanelHome"), nullptr);
     EXPECT_TRUE(LoadManager::LoadMaterial("UI_Gray")->HasFlag("grey"));
+    EXPECT_NEAR(LoadManager::LoadAudioClip("Ready")->length(), 0.1, 0.001);
     LoadManager::Add("Tree1");
     EXPECT_EQ(ResourceLoadType::i()->AndroidURL, "");
     EXPECT_TRUE(log.lines.empty()) << log.lines.front().text;
@@ -111,6 +115,7 @@ TEST_F(ResourceIndexBuilderTest, ATreeWithAProblemIsRefusedAndNothingIsWritten) 
         {{{"Res/Datalith/Data/Bad.json", R"({"fields": {}})"}}, "a data object must read"},
         {{{"Res/Materials/Materials/Bad.json", R"({"flags": "grey"})"}}, "not a material description"},
         {{{"Res/AnimationClip/Clips/Bad.json", R"({"length": -2})"}}, "not an animation clip description"},
+        {{{"Res/AudioClip/AudioClip/Bad.wav", "RIFF"}}, "not a PCM WAV file"},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         fs::path source = m_scratch.Path() / ("case" + std::to_string(i));
