@@ -1,0 +1,207 @@
+// The equipment bag, the six worn slots, and wearing and taking off.
+#include <algorithm>
+
+#include "EquipInfo.gen.h"
+#include "data/player/Data.h"
+#include "data/player/EquipmentTexts.h"
+#include "data/player/EquipmentTransaction.h"
+#include "data/player/LocalData.h"
+#include "data/player/LocalKeyTable.h"
+#include "foundation/events/DispathMethod.h"
+#include "foundation/utils/Commonfun.h"
+#include "foundation/utils/NumberText.h"
+#include "services/analytics/LogEventGold.h"
+
+namespace zumzum {
+namespace {
+
+constexpr int kSlots = 6;
+
+const LocalEntry<int>& SlotEntry(int slot) {
+    static const std::array<const LocalEntry<int>*, kSlots> kEntries = {
+        &LocalKeyTable::Equip1, &LocalKeyTable::Equip2, &LocalKeyTable::Equip3,
+        &LocalKeyTable::Equip4, &LocalKeyTable::Equip5, &LocalKeyTable::Equip6,
+    };
+    return *kEntries[static_cast<std::size_t>(slot - 1)];
+}
+
+bool IsSlot(int slot) {
+    return slot >= 1 && slot <= kSlots;
+}
+
+StringDictionary StoredBag() {
+    return Commonfun::StringToDictionary(LocalData::EquipList());
+}
+
+void StoreBag(const StringDictionary& bag) {
+    LocalData::SetEquipList(Commonfun::DictionaryToString(bag));
+}
+
+void PostStatsChanged() {
+    DispathMethod::dispathEvent(EquipmentTexts::kHPUpdata);
+    DispathMethod::dispathEvent(EquipmentTexts::kATKUpdata);
+    DispathMethod::dispathEvent(EquipmentTexts::kHomeMoveBarFlag);
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<EquipInfo>>& Data::EquipList() {
+    if (isEquipListCache) return EquipListCache;
+    isEquipListCache = true;
+    for (const auto& [key, value] : StoredBag()) {
+        const int count = Commonfun::ConvertInt(value);
+        if (count <= 0) continue;
+        const EquipInfo* row = EquipInfo::GetInfoByIdCustom(Commonfun::ConvertInt(key));
+        if (row == nullptr) continue;
+        for (int i = 0; i < count; ++i)
+            EquipListCache.push_back(std::make_shared<EquipInfo>(EquipInfo::Clone(*row)));
+    }
+    return EquipListCache;
+}
+
+int Data::WornId(int slot) {
+    return LocalData::Get(SlotEntry(slot));
+}
+
+std::shared_ptr<EquipInfo>& Data::WornCache(int slot) {
+    const std::array<std::shared_ptr<EquipInfo>*, kSlots> caches = {
+        &EquipCache1, &EquipCache2, &EquipCache3, &EquipCache4, &EquipCache5, &EquipCache6,
+    };
+    return *caches[static_cast<std::size_t>(slot - 1)];
+}
+
+std::shared_ptr<EquipInfo> Data::WornItem(int slot) {
+    const int id = WornId(slot);
+    if (id == 0) return nullptr;
+    std::shared_ptr<EquipInfo>& cache = WornCache(slot);
+    if (cache == nullptr) cache = EquipInfo::NewItem(id);
+    if (cache) cache->isEquip = true;
+    return cache;
+}
+
+std::shared_ptr<EquipInfo> Data::Equip1() {
+    return WornItem(1);
+}
+std::shared_ptr<EquipInfo> Data::Equip2() {
+    return WornItem(2);
+}
+std::shared_ptr<EquipInfo> Data::Equip3() {
+    return WornItem(3);
+}
+std::shared_ptr<EquipInfo> Data::Equip4() {
+    return WornItem(4);
+}
+std::shared_ptr<EquipInfo> Data::Equip5() {
+    return WornItem(5);
+}
+std::shared_ptr<EquipInfo> Data::Equip6() {
+    return WornItem(6);
+}
+
+bool Data::isEquip1() {
+    return WornItem(1) != nullptr;
+}
+bool Data::isEquip2() {
+    return WornItem(2) != nullptr;
+}
+bool Data::isEquip3() {
+    return WornItem(3) != nullptr;
+}
+bool Data::isEquip4() {
+    return WornItem(4) != nullptr;
+}
+bool Data::isEquip5() {
+    return WornItem(5) != nullptr;
+}
+bool Data::isEquip6() {
+    return WornItem(6) != nullptr;
+}
+
+std::shared_ptr<EquipInfo> Data::GetBodyEquip(EquitType type) {
+    const int slot = static_cast<int>(type);
+    return IsSlot(slot) ? WornItem(slot) : nullptr;
+}
+
+bool Data::isEquipCell(EquitType type) {
+    return GetBodyEquip(type) != nullptr;
+}
+
+std::vector<std::shared_ptr<EquipInfo>> Data::BodyEquip() {
+    std::vector<std::shared_ptr<EquipInfo>> worn;
+    for (int slot = 1; slot <= kSlots; ++slot)
+        if (auto item = WornItem(slot)) worn.push_back(std::move(item));
+    return worn;
+}
+
+std::vector<std::shared_ptr<EquipInfo>> Data::EquipListTatal() {
+    std::vector<std::shared_ptr<EquipInfo>> all = EquipList();
+    for (auto& item : BodyEquip())
+        all.push_back(std::move(item));
+    return all;
+}
+
+int Data::BagCount(int id) {
+    const std::string* count = StoredBag().Find(NumberText::IntegerText(id));
+    return count ? Commonfun::ConvertInt(*count) : 0;
+}
+
+void Data::AddEquip(int Equip) {
+    StringDictionary bag = StoredBag();
+    if (const EquipInfo* row = EquipInfo::GetInfoByIdCustom(Equip)) {
+        const std::string id = NumberText::IntegerText(Equip);
+        const std::string* count = bag.Find(id);
+        bag.Set(id, NumberText::IntegerText(count ? Commonfun::ConvertInt(*count) + 1 : 1));
+        StoreBag(bag);
+        LogEventGold::Item_Get(id, 1);
+        if (isEquipListCache) EquipListCache.push_back(std::make_shared<EquipInfo>(EquipInfo::Clone(*row)));
+    }
+    DispathMethod::dispathEvent(EquipmentTexts::kCombineFlag);
+}
+
+void Data::RemoveEquip(int Equip) {
+    StringDictionary bag = StoredBag();
+    const std::string id = NumberText::IntegerText(Equip);
+    const std::string* count = bag.Find(id);
+    const bool held = count != nullptr;
+    if (held) {
+        const int left = Commonfun::ConvertInt(*count) - 1;
+        if (left <= 0)
+            bag.Erase(id);
+        else
+            bag.Set(id, NumberText::IntegerText(left));
+    }
+    StoreBag(bag);
+    if (held) LogEventGold::Item_Use(id, 1);
+    const auto item = std::find_if(EquipListCache.begin(), EquipListCache.end(),
+                                   [&](const auto& each) { return each->m_Id == Equip; });
+    if (item != EquipListCache.end()) EquipListCache.erase(item);
+}
+
+void Data::UnEquip(EquitType type) {
+    DispathMethod::dispathEvent(EquipmentTexts::kUneuqip, type);
+    ChangeTypeItem = ChangeType::UnEquip;
+    const int slot = static_cast<int>(type);
+    if (IsSlot(slot) && WornId(slot) != 0) {
+        EquipmentTransaction change(*this);
+        AddEquip(WornId(slot));
+        LocalData::Set(SlotEntry(slot), 0);
+        WornCache(slot) = nullptr;
+        change.Commit();
+    }
+    PostStatsChanged();
+}
+
+bool Data::Equip(const std::shared_ptr<EquipInfo>& info) {
+    if (info == nullptr || !IsSlot(info->m_Type()) || BagCount(info->m_Id) <= 0) return false;
+    EquipmentTransaction change(*this);
+    UnEquip(info->equitType());
+    LocalData::Set(SlotEntry(info->m_Type()), info->m_Id);
+    ChangeTypeItem = ChangeType::Equip;
+    RemoveEquip(info->m_Id);
+    DispathMethod::dispathEvent(EquipmentTexts::kEuqip, info);
+    PostStatsChanged();
+    change.Commit();
+    return true;
+}
+
+}  // namespace zumzum

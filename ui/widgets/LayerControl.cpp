@@ -1,0 +1,17 @@
+#include "ui/widgets/LayerControl.h"
+
+namespace zumzum {
+
+void LayerControl::Awake() {
+    Zero = m_Zero;
+    LayerWindowUI = m_LayerWindowUI;
+    LayerGameUI = m_LayerGameUI;
+    LayerGameUITop = m_LayerGameUITop;
+    LayerWindowUIBottom = m_LayerWindowUIBottom;
+    LayerWindowLeftBottom = m_LayerWindowLeftBottom;
+    Tips = m_Tips;
+    Loading = m_Loading;
+    Overlay = m_Overlay;
+}
+
+}  // namespace zumzum
