@@ -35,5 +35,30 @@ TEST_F(CanvasGroupTest, InstancedCopyKeepsItsSettings) {
     EXPECT_FALSE(copy->blocksRaycasts());
 }
 
+TEST_F(CanvasGroupTest, GroupsRuleEverythingBelowThem) {
+    GameObject* panel = GameObject::Create("Panel");
+    GameObject* row = GameObject::Create("Row", panel->transform());
+    GameObject* icon = GameObject::Create("Icon", row->transform());
+    auto* outer = panel->AddComponent<CanvasGroup>();
+    auto* inner = row->AddComponent<CanvasGroup>();
+    outer->SetAlpha(0.5f);
+    inner->SetAlpha(0.5f);
+    EXPECT_FLOAT_EQ(CanvasGroup::AlphaInParents(*icon), 0.25f);
+    EXPECT_FLOAT_EQ(CanvasGroup::AlphaInParents(*panel), 0.5f);
+
+    EXPECT_TRUE(CanvasGroup::BlocksRaycastsInParents(*icon));
+    outer->SetBlocksRaycasts(false);
+    EXPECT_FALSE(CanvasGroup::BlocksRaycastsInParents(*icon)) << "an outer group switches off what it holds";
+    inner->SetInteractable(false);
+    EXPECT_FALSE(CanvasGroup::InteractableInParents(*icon));
+    EXPECT_TRUE(CanvasGroup::InteractableInParents(*panel));
+
+    inner->SetEnabled(false);
+    outer->SetEnabled(false);
+    EXPECT_FLOAT_EQ(CanvasGroup::AlphaInParents(*icon), 1) << "disabled groups do not count";
+    EXPECT_TRUE(CanvasGroup::BlocksRaycastsInParents(*icon));
+    EXPECT_TRUE(CanvasGroup::InteractableInParents(*icon));
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+// A text label drawn in its rectangle with the game's font.
+#include <string>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextAnchor.h"
+
+namespace engine {
+
+class Text : public Graphic {
+  public:
+    Text() = default;
+    Text(const Text& other) = default;
+
+    /// The text, UTF-8; with rich text on it may carry colour and size tags.
+    const std::string& text() const { return text_; }
+    void SetText(std::string text) { text_ = std::move(text); }
+    /// Font size in canvas units.
+    int fontSize() const { return fontSize_; }
+    void SetFontSize(int size) { fontSize_ = size; }
+    TextAnchor alignment() const { return alignment_; }
+    void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
+    /// Whether tags in the text are read as markup.
+    bool supportRichText() const { return richText_; }
+    void SetSupportRichText(bool richText) { richText_ = richText; }
+
+  private:
+    std::string text_;
+    int fontSize_ = 14;
+    TextAnchor alignment_ = TextAnchor::UpperLeft;
+    bool richText_ = true;
+};
+
+}  // namespace engine
