@@ -9,6 +9,7 @@
 #include "foundation/audio/PlayAudio.h"
 #include "foundation/resources/DataObjectTypes.h"
 #include "foundation/resources/LoadManager.h"
+#include "foundation/timers/CountDown.h"
 
 namespace zumzum {
 namespace {
@@ -32,11 +33,18 @@ void RegisterAudio(engine::ComponentRegistry& registry) {
         .Field("m_delay", &PlayAudio::m_delay);
 }
 
+void RegisterTimers(engine::ComponentRegistry& registry) {
+    registry.Register<CountDown>("CountDown")
+        .Field("m_time", &CountDown::m_time)
+        .Field("m_Format", &CountDown::m_Format);
+}
+
 }  // namespace
 
 void RegisterFoundationComponents() {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Get();
     RegisterAudio(registry);
+    RegisterTimers(registry);
     // Data object types cannot be registered twice.
     static const bool dataTypesRegistered =
         DataObjectTypes::Registry().Register(AudioSpace::kTypeName, &AudioSpace::FromFields);
