@@ -220,6 +220,21 @@ TEST_F(AudioControlTest, EffectPlayersAreClonesOfTheTemplatePlayerUnderTheServic
     EXPECT_FALSE(service->m_SoundAudioSource->isPlaying()) << "the template itself never plays";
 }
 
+TEST_F(AudioControlTest, ACopyOfTheServiceUsesTheCopiedPlayersAndTakesOver) {
+    AudioControl* original = CreateService();
+    AudioControl::PlaySound(hit, 1, false, 1);
+    GameObject* copyHolder = GameObject::Instantiate(*original->gameObject());
+    auto* copy = copyHolder->GetComponent<AudioControl>();
+    EXPECT_EQ(copy->m_BGMAudioSource->transform()->parent(), copy->transform());
+    EXPECT_EQ(copy->m_SoundAudioSource->transform()->parent(), copy->transform());
+    EXPECT_TRUE(copy->m_SoundAudioSources.empty());
+    EXPECT_EQ(copyHolder->transform()->childCount(), 3) << "the two players and the copied effect player";
+
+    AudioControl::PlayBGM(music, 1, false);
+    EXPECT_TRUE(copy->m_BGMAudioSource->isPlaying()) << "the newest service plays";
+    EXPECT_FALSE(original->m_BGMAudioSource->isPlaying());
+}
+
 TEST_F(AudioControlTest, WithoutALiveServiceNothingPlays) {
     AudioControl::PlayBGM(music, 1, false);
     AudioControl::PlaySound(hit, 1, false, 1);
