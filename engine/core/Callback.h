@@ -30,6 +30,7 @@ class Callback<R(A...)> {
         if constexpr (std::is_base_of_v<Object, T>) {
             if (target) c.targetId_ = static_cast<const Object*>(target)->GetInstanceID();
             c.tracksObject_ = true;
+            c.castTarget_ = [](Object* o) -> void* { return dynamic_cast<T*>(o); };
         }
         return c;
     }
@@ -73,6 +74,16 @@ class Callback<R(A...)> {
     Object* TargetObject() const { return tracksObject_ ? ObjectRegistry::Find(targetId_) : nullptr; }
     ObjectId TargetId() const { return targetId_; }
 
+    /// The same method bound to another object of the same type (an instanced copy); false when it is not
+    /// one.
+    bool Retarget(Object* object) {
+        void* target = castTarget_ && object ? castTarget_(object) : nullptr;
+        if (target == nullptr) return false;
+        target_ = target;
+        targetId_ = object->GetInstanceID();
+        return true;
+    }
+
     bool operator==(const Callback& o) const {
         return tag_ == o.tag_ && target_ == o.target_ && targetId_ == o.targetId_;
     }
@@ -103,6 +114,7 @@ class Callback<R(A...)> {
     R (*thunk_)(void*, A...) = nullptr;
     std::shared_ptr<std::function<R(A...)>> function_;
     ObjectId targetId_;
+    void* (*castTarget_)(Object*) = nullptr;
     bool tracksObject_ = false;
 };
 

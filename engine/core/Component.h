@@ -2,7 +2,9 @@
 // Components live on a GameObject, which owns them. Behaviour adds the enabled flag and the lifecycle hooks.
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
@@ -22,6 +24,18 @@ class CloneMap {
     void Remap(Ref<T>& ref) const {
         auto it = map_.find(ref.Id());
         if (it != map_.end()) ref = Ref<T>(static_cast<T*>(ObjectRegistry::Find(it->second)));
+    }
+
+    /// Points a callback bound to an object of the copied tree at that object's copy.
+    template <class Signature>
+    void Remap(Callback<Signature>& callback) const {
+        auto it = map_.find(callback.TargetId());
+        if (it != map_.end()) callback.Retarget(ObjectRegistry::Find(it->second));
+    }
+    template <class Signature>
+    void Remap(std::vector<Callback<Signature>>& callbacks) const {
+        for (auto& callback : callbacks)
+            Remap(callback);
     }
 
   private:

@@ -18,6 +18,12 @@ class Button : public Selectable, public IPointerClickHandler {
 
     /// Handlers run in order on each click; handlers whose object is gone are skipped.
     std::vector<Callback<void()>> onClick;
+
+  protected:
+    void RemapReferences(const CloneMap& map) override {
+        Selectable::RemapReferences(map);
+        map.Remap(onClick);
+    }
 };
 
 }  // namespace engine

@@ -35,6 +35,12 @@ class EventTrigger : public Behaviour,
     std::vector<Callback<void()>> onBeginDrag;
     std::vector<Callback<void()>> onDrag;
     std::vector<Callback<void()>> onEndDrag;
+
+  protected:
+    void RemapReferences(const CloneMap& map) override {
+        for (auto* list : {&onPointerDown, &onPointerUp, &onPointerClick, &onBeginDrag, &onDrag, &onEndDrag})
+            map.Remap(*list);
+    }
 };
 
 }  // namespace engine

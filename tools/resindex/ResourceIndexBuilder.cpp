@@ -28,6 +28,8 @@ constexpr std::string_view kAtlasFolderExtension = ".spriteatlas";
 constexpr std::string_view kDescriptionExtension = "spriteatlas";
 // The configuration tables' sources: the table generator's input, copied but not indexed.
 constexpr std::string_view kTableSourcesFolder = "tables";
+// The files the last run wrote, kept in the output folder.
+constexpr std::string_view kWrittenList = ".resindex-files";
 
 std::vector<std::string> SortedFiles(const fs::path& root, std::vector<std::string>& errors) {
     std::vector<std::string> files;
@@ -60,6 +62,7 @@ std::string ContentProblem(ResourceType kind, const std::string& name, const std
         case ResourceType::FBX:
             return json().is_object() ? "" : "an object template must be a JSON object";
         case ResourceType::Datalith: {
+            if (name.ends_with(".asset")) return text.empty() ? "a table data object must not be empty" : "";
             nlohmann::json document = json();
             bool shaped = document.is_object() && document.contains("type") && document["type"].is_string() &&
                           document.contains("fields") && document["fields"].is_object();
@@ -210,8 +213,27 @@ bool WriteIfChanged(const fs::path& path, const std::vector<std::uint8_t>& bytes
     return engine::FileBytes::WriteAtomically(path, bytes);
 }
 
-bool WriteText(const fs::path& path, const std::string& text) {
-    return WriteIfChanged(path, std::vector<std::uint8_t>(text.begin(), text.end()));
+std::vector<std::uint8_t> Bytes(const std::string& text) {
+    return std::vector<std::uint8_t>(text.begin(), text.end());
+}
+
+// Removes what an earlier run wrote and this one did not (an asset or folder gone from the source), then
+// records this run's files. Files that other build steps write into the folder are never touched.
+void ReplaceWrittenList(const fs::path& outputRoot, const std::set<std::string>& written) {
+    const fs::path list = outputRoot / kWrittenList;
+    std::error_code error;
+    if (std::optional<std::string> earlier =
+            fs::is_regular_file(list, error) ? ReadText(list) : std::nullopt) {
+        for (const std::string& file : Commonfun::SplitFromStringList(*earlier, "\n")) {
+            std::error_code ignored;
+            if (!written.contains(file) && engine::AssetPath::IsSafeRelative(file))
+                fs::remove(outputRoot / file, ignored);
+        }
+    }
+    std::string text;
+    for (const std::string& file : written)
+        text.append(file).append("\n");
+    WriteIfChanged(list, Bytes(text));
 }
 
 bool IsInside(const fs::path& inner, const fs::path& outer) {
@@ -240,18 +262,24 @@ ResourceIndexPlan ResourceIndexBuilder::Build(const fs::path& sourceRoot, const 
     }
     ResourceIndexPlan plan = Plan(sourceRoot);
     if (!plan.errors.empty()) return plan;
-    auto fail = [&](const std::string& file) { plan.errors.push_back(file + ": cannot be written"); };
+    std::set<std::string> written;
+    auto write = [&](const std::string& file, const std::vector<std::uint8_t>& bytes) {
+        if (engine::AssetPath::IsSafeRelative(file) && WriteIfChanged(outputRoot / file, bytes))
+            written.insert(file);
+        else
+            plan.errors.push_back(file + ": cannot be written");
+    };
     for (const std::string& file : plan.files) {
         std::optional<std::vector<std::uint8_t>> bytes = engine::FileBytes::Read(sourceRoot / file);
-        if (!bytes || !WriteIfChanged(outputRoot / file, *bytes)) fail(file);
+        if (bytes)
+            write(file, *bytes);
+        else
+            plan.errors.push_back(file + ": cannot be read");
     }
-    if (!WriteText(outputRoot / "Resource.json", IndexDocument(plan))) fail("Resource.json");
-    for (const auto& [name, folder] : plan.folders) {
-        std::string file = "AbIndex/" + name + ".json";
-        if (!engine::AssetPath::IsSafeRelative(file) ||
-            !WriteText(outputRoot / file, FolderDocument(name, folder)))
-            fail(file);
-    }
+    write("Resource.json", Bytes(IndexDocument(plan)));
+    for (const auto& [name, folder] : plan.folders)
+        write("AbIndex/" + name + ".json", Bytes(FolderDocument(name, folder)));
+    if (plan.errors.empty()) ReplaceWrittenList(outputRoot, written);
     return plan;
 }
 

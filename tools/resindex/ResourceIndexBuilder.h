@@ -18,7 +18,8 @@ class ResourceIndexBuilder {
     /// holding two kinds and unreadable content are errors of the plan.
     static ResourceIndexPlan Plan(const std::filesystem::path& sourceRoot);
     /// Plans the tree and, when the plan has no errors, writes the output (files whose bytes are unchanged
-    /// are left as they are). Returns the plan; its errors also cover files that could not be written.
+    /// are left as they are) and removes the files an earlier run wrote that this one did not. Returns the
+    /// plan; its errors also cover files that could not be written.
     static ResourceIndexPlan Build(const std::filesystem::path& sourceRoot,
                                    const std::filesystem::path& outputRoot);
 };

@@ -85,3 +85,30 @@ TEST_F(CallbackTest, LambdaTiedToAnOwnerDiesWithIt) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Clicker : engine::Behaviour {
+    std::vector<Callback<void()>> handlers;
+
+  protected:
+    void RemapReferences(const engine::CloneMap& map) override { map.Remap(handlers); }
+};
+
+TEST_F(CallbackTest, InstancedCopyCallsItsOwnTargets) {
+    auto* original = engine::GameObject::Create("button");
+    auto* counter = original->AddComponent<Counter>();
+    auto* outside = engine::GameObject::Create("outside")->AddComponent<Counter>();
+    auto* clicker = original->AddComponent<Clicker>();
+    clicker->handlers = {Callback<void()>::bind<&Counter::Hit>(counter),
+                         Callback<void()>::bind<&Counter::Hit>(outside)};
+
+    auto* copy = engine::GameObject::Instantiate(*original);
+    for (auto& handler : copy->GetComponent<Clicker>()->handlers)
+        handler();
+    EXPECT_EQ(copy->GetComponent<Counter>()->hits, 1) << "a target inside the copied tree is the copy's";
+    EXPECT_EQ(counter->hits, 0);
+    EXPECT_EQ(outside->hits, 1) << "a target outside the tree stays";
+}
+
+}  // namespace

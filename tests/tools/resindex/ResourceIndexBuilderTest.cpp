@@ -94,6 +94,18 @@ TEST_F(ResourceIndexBuilderTest, ARunLeavesUnchangedFilesAsTheyAre) {
     EXPECT_NE(fs::last_write_time(m_output / "Res/Sprite/Sprite_BG/Bg22.png"), old);
 }
 
+TEST_F(ResourceIndexBuilderTest, ARunRemovesWhatAnEarlierRunWroteButLeavesOtherFiles) {
+    WriteFixtureTree();
+    ASSERT_TRUE(ResourceIndexBuilder::Build(m_source, m_output).errors.empty());
+    WriteFile(m_output / "Tables/Equip.txt", "written by another step");
+    fs::remove_all(m_source / "Res/Materials");
+    ASSERT_TRUE(ResourceIndexBuilder::Build(m_source, m_output).errors.empty());
+    EXPECT_FALSE(fs::exists(m_output / "Res/Materials/Materials/UI_Gray.json"));
+    EXPECT_FALSE(fs::exists(m_output / "AbIndex/Materials.json"));
+    EXPECT_TRUE(fs::exists(m_output / "AbIndex/Sprite_BG.json"));
+    EXPECT_TRUE(fs::exists(m_output / "Tables/Equip.txt"));
+}
+
 TEST_F(ResourceIndexBuilderTest, ATreeWithAProblemIsRefusedAndNothingIsWritten) {
     struct Case {
         std::vector<std::pair<std::string, std::string>> files;
