@@ -26,6 +26,8 @@ using OrderedJson = nlohmann::ordered_json;
 
 constexpr std::string_view kAtlasFolderExtension = ".spriteatlas";
 constexpr std::string_view kDescriptionExtension = "spriteatlas";
+// The configuration tables' sources: the table generator's input, copied but not indexed.
+constexpr std::string_view kTableSourcesFolder = "tables";
 // The files the last run wrote, kept in the output folder.
 constexpr std::string_view kWrittenList = ".resindex-files";
 
@@ -60,6 +62,7 @@ std::string ContentProblem(ResourceType kind, const std::string& name, const std
         case ResourceType::FBX:
             return json().is_object() ? "" : "an object template must be a JSON object";
         case ResourceType::Datalith: {
+            if (name.ends_with(".asset")) return text.empty() ? "a table data object must not be empty" : "";
             nlohmann::json document = json();
             bool shaped = document.is_object() && document.contains("type") && document["type"].is_string() &&
                           document.contains("fields") && document["fields"].is_object();
@@ -100,8 +103,8 @@ class Planner {
 
     void Visit(const std::string& file) {
         std::vector<std::string> parts = Commonfun::GetDirectoryList(file);
-        if (parts.size() < 3) return;      // beside the type folders: copied, not indexed
-        if (parts[0] == "tables") return;  // table sources: the build generates the tables from them
+        if (parts.size() < 3) return;  // beside the type folders: copied, not indexed
+        if (parts[0] == kTableSourcesFolder) return;
         ResourceType kind = ResourceTypeOfText(parts[1]);
         if (kind == ResourceType::None) return Error(file, "unknown type folder '" + parts[1] + "'");
         if (parts.size() == 3) return Error(file, "an asset must lie in a folder under its type folder");
