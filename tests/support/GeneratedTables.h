@@ -11,7 +11,8 @@ class GeneratedTables {
   public:
     /// Wires TableSource to Fetch.
     static void Install();
-    /// The text of <Folder>/<resourceId>.asset; nullopt for an id that is not a plain name, or without a file.
+    /// The text of <Folder>/<resourceId>.asset; nullopt for an id that is not a plain name, or without a
+    /// file.
     static std::optional<std::string> Fetch(std::string_view resourceId);
     /// Where the build writes the generated tables.
     static std::filesystem::path Folder();
