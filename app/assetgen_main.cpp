@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "tools/assetgen/PictureExporter.h"
+#include "tools/assetgen/PictureIds.h"
 #include "tools/assetgen/SoundExporter.h"
 #include "tools/assetgen/SoundIds.h"
 
@@ -12,9 +14,23 @@ int main(int argc, char** argv) {
     std::string soundFolder;
     CLI::App* sounds = app.add_subcommand("sounds", "Write <id>.wav for every sound id.");
     sounds->add_option("out-dir", soundFolder, "Folder to write the sounds into")->required();
+    std::string pictureFolder;
+    CLI::App* pictures =
+        app.add_subcommand("pictures", "Write every picture, the atlases and their listing pictures.json.");
+    pictures->add_option("out-dir", pictureFolder, "Folder to write the picture folders into")->required();
     CLI11_PARSE(app, argc, argv);
 
-    if (!zumzum::SoundExporter::WriteAll(soundFolder)) return 1;
-    std::printf("wrote %zu sounds to %s\n", zumzum::kSoundIds.size(), soundFolder.c_str());
+    if (sounds->parsed()) {
+        if (!zumzum::SoundExporter::WriteAll(soundFolder)) return 1;
+        std::printf("wrote %zu sounds to %s\n", zumzum::kSoundIds.size(), soundFolder.c_str());
+    }
+    if (pictures->parsed()) {
+        if (!zumzum::PictureExporter::WriteAll(pictureFolder)) return 1;
+        std::size_t count = 0;
+        for (const zumzum::PictureFolder& folder : zumzum::kPictureFolders)
+            count += folder.ids.size();
+        std::printf("wrote %zu pictures in %zu folders to %s\n", count, zumzum::kPictureFolders.size(),
+                    pictureFolder.c_str());
+    }
     return 0;
 }

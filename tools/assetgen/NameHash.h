@@ -1,5 +1,5 @@
 #pragma once
-// Stable numbers from a sound's name, so the recipe derived from a name never changes between runs or
+// Stable numbers from an asset's name, so the recipe derived from a name never changes between runs or
 // machines.
 #include <cstdint>
 #include <string_view>

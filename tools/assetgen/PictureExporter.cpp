@@ -1,0 +1,96 @@
+#include "tools/assetgen/PictureExporter.h"
+
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/FileBytes.h"
+#include "engine/core/Log.h"
+#include "tools/assetgen/PicturePainter.h"
+#include "tools/assetgen/PictureRecipeTable.h"
+#include "tools/assetgen/PngEncoder.h"
+
+namespace zumzum {
+namespace {
+std::string FileIn(const PictureFolder& folder, std::string_view name, std::string_view extension) {
+    std::string file(folder.name);
+    file += '/';
+    file += name;
+    file += extension;
+    return file;
+}
+
+bool Write(const std::filesystem::path& outFolder, const std::string& file,
+           std::span<const std::uint8_t> bytes) {
+    if (bytes.empty()) {
+        engine::Log::Error("nothing to write for " + (outFolder / file).string());
+        return false;
+    }
+    return engine::FileBytes::WriteAtomically(outFolder / file, bytes);
+}
+
+bool WriteText(const std::filesystem::path& outFolder, const std::string& file, const std::string& text) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    return Write(outFolder, file, {bytes, text.size()});
+}
+
+bool WriteFolder(const std::filesystem::path& outFolder, const PictureFolder& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(outFolder / folder.name, error);
+    if (error) {
+        engine::Log::Error("cannot create the folder " + (outFolder / folder.name).string() + ": " +
+                           error.message());
+        return false;
+    }
+    if (folder.atlas.empty()) {
+        for (std::string_view id : folder.ids)
+            if (!Write(outFolder, FileIn(folder, id, ".png"),
+                       PngEncoder::Encode(PictureExporter::Paint(folder, id))))
+                return false;
+        return true;
+    }
+    const AtlasSheet sheet = PictureExporter::SheetOf(folder);
+    const std::string picture = std::string(folder.atlas) + ".png";
+    return Write(outFolder, FileIn(folder, folder.atlas, ".png"), PngEncoder::Encode(sheet.Picture())) &&
+           WriteText(outFolder, FileIn(folder, folder.atlas, ".json"), sheet.Description(picture));
+}
+}  // namespace
+
+PixelImage PictureExporter::Paint(const PictureFolder& folder, std::string_view id) {
+    return PicturePainter::Paint(PictureRecipeTable::For(folder.name, id), id);
+}
+
+AtlasSheet PictureExporter::SheetOf(const PictureFolder& folder) {
+    std::vector<PixelImage> pictures;
+    for (std::string_view id : folder.ids)
+        pictures.push_back(Paint(folder, id));
+    return AtlasSheet::Pack(folder.ids, pictures);
+}
+
+std::string PictureExporter::Listing() {
+    nlohmann::ordered_json pictures = nlohmann::ordered_json::object();
+    nlohmann::ordered_json atlases = nlohmann::ordered_json::object();
+    for (const PictureFolder& folder : kPictureFolders) {
+        const bool packed = !folder.atlas.empty();
+        if (packed)
+            atlases[std::string(folder.atlas)] = {{"folder", folder.name},
+                                                  {"description", FileIn(folder, folder.atlas, ".json")},
+                                                  {"picture", FileIn(folder, folder.atlas, ".png")}};
+        for (std::string_view id : folder.ids)
+            pictures[std::string(id)] = {
+                {"folder", folder.name},
+                {"kind", packed ? "SpriteAtlas" : "Sprite"},
+                {"atlas", folder.atlas},
+                {"file", packed ? FileIn(folder, folder.atlas, ".json") : FileIn(folder, id, ".png")}};
+    }
+    nlohmann::ordered_json listing{{"pictures", std::move(pictures)}, {"atlases", std::move(atlases)}};
+    return listing.dump(2) + "\n";
+}
+
+bool PictureExporter::WriteAll(const std::filesystem::path& outFolder) {
+    for (const PictureFolder& folder : kPictureFolders)
+        if (!WriteFolder(outFolder, folder)) return false;
+    return WriteText(outFolder, "pictures.json", Listing());
+}
+
+}  // namespace zumzum
