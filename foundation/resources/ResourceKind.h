@@ -13,6 +13,7 @@
 #include "engine/assets/Material.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/SpriteAtlas.h"
+#include "engine/assets/TextDataObject.h"
 #include "engine/audio/AudioClip.h"
 #include "foundation/resources/AssetSource.h"
 #include "foundation/resources/ResourceType.h"
@@ -68,8 +69,12 @@ struct ResourceKind<ResourceType::Datalith> {
     static constexpr std::string_view kClassName = "ResourceDatalith";
     static constexpr std::string_view kListField = "datalith";
     using Asset = std::shared_ptr<engine::DataObject>;
+    /// Extension of the data objects kept as text (the generated configuration tables).
+    static constexpr std::string_view kTextFormExtension = ".asset";
     static Asset Read(AssetSource& source, const std::string& entry, const std::string&) {
-        return source.LoadDataObject(entry);
+        if (!entry.ends_with(kTextFormExtension)) return source.LoadDataObject(entry);
+        std::optional<std::string> text = source.ReadText(entry);
+        return text ? std::make_shared<engine::TextDataObject>(std::move(*text)) : nullptr;
     }
 };
 

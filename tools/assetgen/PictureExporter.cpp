@@ -12,12 +12,15 @@
 
 namespace zumzum {
 namespace {
+// The layout the resource index builder reads: single pictures under "Sprite/<folder>/", each atlas in
+// "SpriteAtlas/<atlas>.spriteatlas/" with its description "<atlas>.spriteatlas" beside its sheet.
+std::string FolderOf(const PictureFolder& folder) {
+    if (folder.atlas.empty()) return "Sprite/" + std::string(folder.name);
+    return "SpriteAtlas/" + std::string(folder.atlas) + ".spriteatlas";
+}
+
 std::string FileIn(const PictureFolder& folder, std::string_view name, std::string_view extension) {
-    std::string file(folder.name);
-    file += '/';
-    file += name;
-    file += extension;
-    return file;
+    return FolderOf(folder) + "/" + std::string(name) + std::string(extension);
 }
 
 bool Write(const std::filesystem::path& outFolder, const std::string& file,
@@ -36,9 +39,9 @@ bool WriteText(const std::filesystem::path& outFolder, const std::string& file, 
 
 bool WriteFolder(const std::filesystem::path& outFolder, const PictureFolder& folder) {
     std::error_code error;
-    std::filesystem::create_directories(outFolder / folder.name, error);
+    std::filesystem::create_directories(outFolder / FolderOf(folder), error);
     if (error) {
-        engine::Log::Error("cannot create the folder " + (outFolder / folder.name).string() + ": " +
+        engine::Log::Error("cannot create the folder " + (outFolder / FolderOf(folder)).string() + ": " +
                            error.message());
         return false;
     }
@@ -52,7 +55,7 @@ bool WriteFolder(const std::filesystem::path& outFolder, const PictureFolder& fo
     const AtlasSheet sheet = PictureExporter::SheetOf(folder);
     const std::string picture = std::string(folder.atlas) + ".png";
     return Write(outFolder, FileIn(folder, folder.atlas, ".png"), PngEncoder::Encode(sheet.Picture())) &&
-           WriteText(outFolder, FileIn(folder, folder.atlas, ".json"), sheet.Description(picture));
+           WriteText(outFolder, FileIn(folder, folder.atlas, ".spriteatlas"), sheet.Description(picture));
 }
 }  // namespace
 
@@ -73,15 +76,16 @@ std::string PictureExporter::Listing() {
     for (const PictureFolder& folder : kPictureFolders) {
         const bool packed = !folder.atlas.empty();
         if (packed)
-            atlases[std::string(folder.atlas)] = {{"folder", folder.name},
-                                                  {"description", FileIn(folder, folder.atlas, ".json")},
-                                                  {"picture", FileIn(folder, folder.atlas, ".png")}};
+            atlases[std::string(folder.atlas)] = {
+                {"folder", folder.name},
+                {"description", FileIn(folder, folder.atlas, ".spriteatlas")},
+                {"picture", FileIn(folder, folder.atlas, ".png")}};
         for (std::string_view id : folder.ids)
             pictures[std::string(id)] = {
                 {"folder", folder.name},
                 {"kind", packed ? "SpriteAtlas" : "Sprite"},
                 {"atlas", folder.atlas},
-                {"file", packed ? FileIn(folder, folder.atlas, ".json") : FileIn(folder, id, ".png")}};
+                {"file", packed ? FileIn(folder, folder.atlas, ".spriteatlas") : FileIn(folder, id, ".png")}};
     }
     nlohmann::ordered_json listing{{"pictures", std::move(pictures)}, {"atlases", std::move(atlases)}};
     return listing.dump(2) + "\n";

@@ -60,6 +60,7 @@ std::string ContentProblem(ResourceType kind, const std::string& name, const std
         case ResourceType::FBX:
             return json().is_object() ? "" : "an object template must be a JSON object";
         case ResourceType::Datalith: {
+            if (name.ends_with(".asset")) return text.empty() ? "a table data object must not be empty" : "";
             nlohmann::json document = json();
             bool shaped = document.is_object() && document.contains("type") && document["type"].is_string() &&
                           document.contains("fields") && document["fields"].is_object();

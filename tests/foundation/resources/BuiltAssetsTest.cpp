@@ -40,6 +40,23 @@ TEST_F(BuiltAssetsTest, EverySampleLoadsAsItsKind) {
     EXPECT_TRUE(log.lines.empty()) << log.lines.front().text;
 }
 
+TEST_F(BuiltAssetsTest, GeneratedSoundsAndPicturesAreIndexed) {
+    LogCapture log;
+    auto shoot = LoadManager::LoadAudioClip("Shoot");
+    ASSERT_NE(shoot, nullptr);
+    EXPECT_GT(shoot->length(), 0.0f);
+    auto music = LoadManager::LoadAudioClip("MenuMusic");
+    ASSERT_NE(music, nullptr);
+    EXPECT_GT(music->length(), 4.0f);
+    auto background = LoadManager::LoadSprite("LoadingBg");
+    ASSERT_NE(background, nullptr);
+    EXPECT_FALSE(background->rect.has_value()) << "a single picture";
+    auto packed = LoadManager::LoadSprite("btn_blue");
+    ASSERT_NE(packed, nullptr);
+    EXPECT_TRUE(packed->rect.has_value()) << "a picture taken from its atlas";
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front().text;
+}
+
 TEST_F(BuiltAssetsTest, EveryIdOfTheIndexLoadsWithoutAFailure) {
     ASSERT_NE(ResourceInfo::GetId("UI_Gray"), nullptr);
     LogCapture log;

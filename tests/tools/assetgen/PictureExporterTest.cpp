@@ -102,8 +102,9 @@ TEST_F(PictureExporterTest, TheListingNamesEveryPictureOnceWithItsFolderKindAtla
             EXPECT_EQ(entry["kind"], packed ? "SpriteAtlas" : "Sprite");
             EXPECT_EQ(entry["atlas"], folder.atlas);
             const std::string file = entry["file"];
-            EXPECT_EQ(file, std::string(folder.name) + "/" + std::string(packed ? folder.atlas : id) +
-                                (packed ? ".json" : ".png"));
+            const std::string atlasFolder = "SpriteAtlas/" + std::string(folder.atlas) + ".spriteatlas/";
+            EXPECT_EQ(file, packed ? atlasFolder + std::string(folder.atlas) + ".spriteatlas"
+                                   : "Sprite/" + std::string(folder.name) + "/" + std::string(id) + ".png");
             EXPECT_TRUE(files.contains(file));
         }
     EXPECT_EQ(count, 321u);
@@ -138,7 +139,7 @@ TEST_F(PictureExporterTest, SinglePicturesArePngFilesOfTheirRecipesSize) {
     for (const PictureFolder& folder : zumzum::kPictureFolders) {
         if (!folder.atlas.empty()) continue;
         for (std::string_view id : folder.ids) {
-            const std::string file = std::string(folder.name) + "/" + std::string(id) + ".png";
+            const std::string file = "Sprite/" + std::string(folder.name) + "/" + std::string(id) + ".png";
             ExpectPngOf(files.at(file), PictureExporter::Paint(folder, id), file);
         }
     }
@@ -148,10 +149,11 @@ TEST_F(PictureExporterTest, EveryAtlasDescriptionFindsEachOfItsPicturesOnTheShee
     for (const PictureFolder& folder : zumzum::kPictureFolders) {
         if (folder.atlas.empty()) continue;
         SCOPED_TRACE(std::string(folder.atlas));
-        const std::string base = std::string(folder.name) + "/" + std::string(folder.atlas);
+        const std::string base =
+            "SpriteAtlas/" + std::string(folder.atlas) + ".spriteatlas/" + std::string(folder.atlas);
         zumzum::test::LogCapture log;
-        const auto atlas = engine::SpriteAtlas::Parse(TextOf(scratch->Path() / "pictures" / (base + ".json")),
-                                                      base + ".json");
+        const auto atlas = engine::SpriteAtlas::Parse(
+            TextOf(scratch->Path() / "pictures" / (base + ".spriteatlas")), base + ".spriteatlas");
         ASSERT_NE(atlas, nullptr) << (log.lines.empty() ? "" : log.lines[0].text);
         EXPECT_EQ(atlas->Picture(), base + ".png");
         ASSERT_EQ(atlas->Sprites().size(), folder.ids.size());
@@ -195,11 +197,12 @@ TEST_F(PictureExporterTest, ADecoderReadsBackThePaintedPixels) {
         return same;
     };
     const PictureFolder& backgrounds = zumzum::kPictureFolders[0];
-    EXPECT_TRUE(
-        decodes(files.at("Sprite_BG/LoadingBg.png"), PictureExporter::Paint(backgrounds, "LoadingBg")));
+    EXPECT_TRUE(decodes(files.at("Sprite/Sprite_BG/LoadingBg.png"),
+                        PictureExporter::Paint(backgrounds, "LoadingBg")));
     const PictureFolder& hud = zumzum::kPictureFolders[3];
-    EXPECT_TRUE(decodes(files.at("SpriteAtlas_Vorn_GameUI/SpriteAtlas_Vorn_GameUI.png"),
-                        PictureExporter::SheetOf(hud).Picture()));
+    EXPECT_TRUE(
+        decodes(files.at("SpriteAtlas/SpriteAtlas_Vorn_GameUI.spriteatlas/SpriteAtlas_Vorn_GameUI.png"),
+                PictureExporter::SheetOf(hud).Picture()));
 }
 
 TEST_F(PictureExporterTest, WritingAgainGivesTheSameBytes) {
