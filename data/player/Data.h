@@ -42,7 +42,7 @@ class Data : public Singleton<Data>, public EconomyReportSource {
 
     // ---- Wallet, energy, level, scrolls, awards, level progress, boxes, unlocks, guides ----
 
-    /// The economy records read this object from its Awake on; the clock's one-second tick calls OnCountDown.
+    /// Unhooks the economy records and the clock's tick when this object is the one they reach.
     ~Data() override;
     /// Where reward effects and the tutorial check go (not owned; the view clears it before it goes away).
     /// Without a view the rules run without effects.
