@@ -1,0 +1,3 @@
+#pragma once
+// Types the derived members of AwardInfo use.
+#include "data/tables/AwardType.h"

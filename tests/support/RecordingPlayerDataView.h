@@ -1,0 +1,31 @@
+#pragma once
+// A player data view that writes down each call it gets, as "RollGold 300 350", "FlyPower 5", "CheckGuide".
+#include <string>
+#include <vector>
+
+#include "data/player/PlayerDataView.h"
+
+namespace zumzum::test {
+
+class RecordingPlayerDataView final : public PlayerDataView {
+  public:
+    void RollGold(int from, int to) override { Note("RollGold", from, to); }
+    void RollDiamond(int from, int to) override { Note("RollDiamond", from, to); }
+    void FlyGold(int count) override { Note("FlyGold", count); }
+    void FlyDiamond(int count) override { Note("FlyDiamond", count); }
+    void FlyPower(int count) override { Note("FlyPower", count); }
+    void FlyStone(int count) override { Note("FlyStone", count); }
+    void CheckGuide() override { calls.push_back("CheckGuide"); }
+
+    std::vector<std::string> calls;
+
+  private:
+    template <class... Values>
+    void Note(const char* name, Values... values) {
+        std::string call = name;
+        ((call += " " + std::to_string(values)), ...);
+        calls.push_back(call);
+    }
+};
+
+}  // namespace zumzum::test
