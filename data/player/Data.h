@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/player/AdReason.h"
@@ -387,6 +388,10 @@ class Data : public Singleton<Data>, public EconomyReportSource {
     static bool GetTatentBuff2State(int kind);
     /// The talent setters' one rule.
     void SetTrack(int value, bool secondTrack);
+    /// The talent page's delayed refresh: its nodes and the bottom bar's dots.
+    void PostTalentRefresh();
+    /// The health and attack labels and the bottom bar's dots recompute after a slot changed.
+    void PostStatsChanged();
     /// The sum of one value over the worn items.
     int SumOverWorn(int (EquipInfo::*value)());
     /// The values of the first worn item whose `by` is largest above 0; `none` when no item has it.
@@ -403,8 +408,14 @@ class Data : public Singleton<Data>, public EconomyReportSource {
     bool isOwned(EquipInfo& info, int count = 1);
     /// The bag's count of an id, from the stored bag.
     static int BagCount(int id);
-    /// The refunds of a consumed item, with the gold reason set to `reason`.
-    void Refund(EquipInfo& info, ChangeType reason);
+    /// Gold counter rolls (from, to) that a change started, played once the change is stored.
+    using GoldRolls = std::vector<std::pair<int, int>>;
+    /// Changes gold by `amount` through the setter, noting the counter's roll; nothing for 0.
+    void ChangeGold(int amount, GoldRolls& rolls);
+    /// Plays the noted rolls on the screens.
+    void RollGold(const GoldRolls& rolls);
+    /// Returns what the upgrades of a consumed item cost: gold with reason `reason`, scrolls of its type.
+    void Refund(EquipInfo& info, ChangeType reason, GoldRolls& rolls);
 };
 
 }  // namespace zumzum

@@ -3,11 +3,11 @@
 
 #include "EquipInfo.gen.h"
 #include "data/player/Data.h"
+#include "data/player/EquipmentDataCheck.h"
 #include "data/player/EquipmentTexts.h"
 #include "data/player/EquipmentTransaction.h"
 #include "data/player/LocalData.h"
 #include "data/player/LocalKeyTable.h"
-#include "foundation/events/DispathMethod.h"
 #include "foundation/utils/Commonfun.h"
 #include "foundation/utils/NumberText.h"
 #include "services/analytics/LogEventGold.h"
@@ -37,17 +37,18 @@ void StoreBag(const StringDictionary& bag) {
     LocalData::SetEquipList(Commonfun::DictionaryToString(bag));
 }
 
-void PostStatsChanged() {
-    DispathMethod::dispathEvent(EquipmentTexts::kHPUpdata);
-    DispathMethod::dispathEvent(EquipmentTexts::kATKUpdata);
-    DispathMethod::dispathEvent(EquipmentTexts::kHomeMoveBarFlag);
-}
-
 }  // namespace
+
+void Data::PostStatsChanged() {
+    Post(EquipmentTexts::kHPUpdata);
+    Post(EquipmentTexts::kATKUpdata);
+    Post(EquipmentTexts::kHomeMoveBarFlag);
+}
 
 std::vector<std::shared_ptr<EquipInfo>>& Data::EquipList() {
     if (isEquipListCache) return EquipListCache;
     isEquipListCache = true;
+    EquipmentDataCheck::LogProblemsOnce();
     for (const auto& [key, value] : StoredBag()) {
         const int count = Commonfun::ConvertInt(value);
         if (count <= 0) continue;
@@ -155,7 +156,7 @@ void Data::AddEquip(int Equip) {
         LogEventGold::Item_Get(id, 1);
         if (isEquipListCache) EquipListCache.push_back(std::make_shared<EquipInfo>(EquipInfo::Clone(*row)));
     }
-    DispathMethod::dispathEvent(EquipmentTexts::kCombineFlag);
+    Post(EquipmentTexts::kCombineFlag);
 }
 
 void Data::RemoveEquip(int Equip) {
@@ -178,7 +179,7 @@ void Data::RemoveEquip(int Equip) {
 }
 
 void Data::UnEquip(EquitType type) {
-    DispathMethod::dispathEvent(EquipmentTexts::kUneuqip, type);
+    Post(EquipmentTexts::kUneuqip, type);
     ChangeTypeItem = ChangeType::UnEquip;
     const int slot = static_cast<int>(type);
     if (IsSlot(slot) && WornId(slot) != 0) {
@@ -198,7 +199,7 @@ bool Data::Equip(const std::shared_ptr<EquipInfo>& info) {
     LocalData::Set(SlotEntry(info->m_Type()), info->m_Id);
     ChangeTypeItem = ChangeType::Equip;
     RemoveEquip(info->m_Id);
-    DispathMethod::dispathEvent(EquipmentTexts::kEuqip, info);
+    Post(EquipmentTexts::kEuqip, info);
     PostStatsChanged();
     change.Commit();
     return true;

@@ -3,7 +3,6 @@
 #include "data/player/Data.h"
 #include "data/player/EquipmentTexts.h"
 #include "data/player/LocalData.h"
-#include "foundation/events/DispathMethod.h"
 #include "foundation/timers/DelayFunction.h"
 #include "services/analytics/LogEventGold.h"
 #include "ui/widgets/LayerControl.h"
@@ -14,12 +13,12 @@ namespace {
 // Seconds of game time between a talent change and the refresh of the talent page, after its animation.
 constexpr float kTalentRefreshDelay = 0.9f;
 
-void PostTalentRefresh() {
-    DispathMethod::dispathEvent(EquipmentTexts::kTalentUpdate);
-    DispathMethod::dispathEvent(EquipmentTexts::kHomeMoveBarFlag);
-}
-
 }  // namespace
+
+void Data::PostTalentRefresh() {
+    Post(EquipmentTexts::kTalentUpdate);
+    Post(EquipmentTexts::kHomeMoveBarFlag);
+}
 
 void Data::SetTalent(int value) {
     SetTrack(value, false);
@@ -30,7 +29,7 @@ void Data::SetTalentR(int value) {
 }
 
 void Data::SetTrack(int value, bool secondTrack) {
-    if (value == (secondTrack ? LocalData::TalentR() : LocalData::Talent())) return;
+    if (value == (secondTrack ? TalentR() : Talent())) return;
     if (secondTrack) {
         LocalData::SetTalentR(value);
         LogEventGold::TalentR_Set();
@@ -38,11 +37,12 @@ void Data::SetTrack(int value, bool secondTrack) {
         LocalData::SetTalent(value);
         LogEventGold::Talent_Set();
     }
-    DispathMethod::dispathEvent(EquipmentTexts::kHPUpdata);
-    DispathMethod::dispathEvent(EquipmentTexts::kATKUpdata);
+    Post(EquipmentTexts::kHPUpdata);
+    Post(EquipmentTexts::kATKUpdata);
     engine::Transform* layer = LayerControl::LayerGameUI.Get();
-    DelayFunction::Static_RunFunctionForSeconds(DelayFunction::VoidDelegate::bind<&PostTalentRefresh>(),
-                                                layer ? layer->gameObject() : nullptr, kTalentRefreshDelay);
+    DelayFunction::Static_RunFunctionForSeconds(
+        DelayFunction::VoidDelegate::bind<&Data::PostTalentRefresh>(this),
+        layer ? layer->gameObject() : nullptr, kTalentRefreshDelay);
 }
 
 int Data::GetTatentBuffValue(std::initializer_list<int> kinds) {

@@ -116,6 +116,13 @@ EquipInfo* EquipInfo::RandomInfoByQuality(int Quality) {
     return Commonfun::RandomItemByList(found->second);
 }
 
+std::size_t EquipInfo::SkillValueCount(int type) {
+    const auto& byType = SkillValuesByType();
+    return type >= 1 && static_cast<std::size_t>(type) < byType.size()
+               ? byType[static_cast<std::size_t>(type)].size()
+               : 0;
+}
+
 EquipInfo& EquipInfo::ResolveBase() {
     if (isResolveBase) return *this;
     isResolveBase = true;
@@ -193,7 +200,7 @@ EquipInfo& EquipInfo::ResolveQualitySkill() {
         FullSpecialSkillDesCache += skill->m_des;
         if (Holds(m_QualitySkillNotice, id)) FullSpecialSkillDesCache += SpecialSkillDesCache;
         FullSpecialSkillDesCache += EquipTexts::kLineBreak;
-        if (skill->m_type < 1 || static_cast<std::size_t>(skill->m_type) >= byType.size()) continue;
+        if (SkillValueCount(skill->m_type) == 0) continue;
         const std::vector<Value>& values = byType[static_cast<std::size_t>(skill->m_type)];
         // A row with fewer numbers than its type reads leaves the rest of the type's values as they were.
         for (std::size_t i = 0; i < values.size() && i < skill->m_Values.size(); ++i)

@@ -108,6 +108,8 @@ static EquipInfo* GetInfoByIdCustom(int id);
 static std::shared_ptr<EquipInfo> NewItem(int id);
 /// A stored level-1 row of that quality drawn uniformly; nullptr when the quality has none.
 static EquipInfo* RandomInfoByQuality(int Quality);
+/// How many of a quality skill's numbers its type stores; 0 for a type outside 1..24.
+static std::size_t SkillValueCount(int type);
 
 // Base group (the EquipBase row m_EquipId); empty texts and type 0 without a row.
 const std::string& m_Name() {

@@ -2,7 +2,7 @@
 #include "Talent2Info.gen.h"
 #include "Talent3Info.gen.h"
 #include "TalentInfo.gen.h"
-#include "data/player/LocalData.h"
+#include "data/player/Data.h"
 
 namespace zumzum {
 namespace {
@@ -17,31 +17,31 @@ Field FirstTrack(int kind, Field Talent2Info::*field) {
 }  // namespace
 
 bool TalentInfo::isOwer() const {
-    return LocalData::Talent() >= m_Id;
+    return Data::i()->Talent() >= m_Id;
 }
 
 bool TalentInfo::isOwerR() const {
-    return LocalData::TalentR() >= m_RId;
+    return Data::i()->TalentR() >= m_RId;
 }
 
 bool TalentInfo::isInsufficientCondition() const {
-    return LocalData::Talent() + 1 < m_Id;
+    return Data::i()->Talent() + 1 < m_Id;
 }
 
 bool TalentInfo::isInsufficientConditionR() const {
-    return LocalData::TalentR() + 1 < m_RId;
+    return Data::i()->TalentR() + 1 < m_RId;
 }
 
 bool TalentInfo::isInsufficientLevel() const {
-    return LocalData::lv() < m_Level;
+    return Data::i()->lv() < m_Level;
 }
 
 bool TalentInfo::isInsufficientGold() const {
-    return LocalData::Gold() < m_Gold;
+    return Data::i()->Gold() < m_Gold;
 }
 
 bool TalentInfo::isInsufficientStone() const {
-    return LocalData::Stone() < m_stone;
+    return Data::i()->Stone() < m_stone;
 }
 
 bool TalentInfo::isInsufficient() const {
