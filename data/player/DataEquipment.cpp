@@ -142,7 +142,8 @@ std::vector<std::shared_ptr<EquipInfo>> Data::EquipListTatal() {
 }
 
 int Data::BagCount(int id) {
-    const std::string* count = StoredBag().Find(NumberText::IntegerText(id));
+    const StringDictionary bag = StoredBag();
+    const std::string* count = bag.Find(NumberText::IntegerText(id));
     return count ? Commonfun::ConvertInt(*count) : 0;
 }
 
