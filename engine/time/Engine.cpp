@@ -19,10 +19,11 @@ Engine& Engine::Get() {
 
 void Engine::Reset() {
     Engine*& engine = CurrentEngine();
+    // Objects go before modules, so a component's destructor may still reach the module it used.
     engine->routines_.Clear();
+    World::Reset();
     engine->modules_.clear();
     engine->moduleIndex_.clear();
-    World::Reset();
     Time::clock() = Time::Clock{};
 }
 
