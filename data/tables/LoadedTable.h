@@ -12,6 +12,7 @@
 
 #include "data/tables/SheetDic.h"
 #include "data/tables/TableAssetReader.h"
+#include "data/tables/TableLayoutOf.h"
 #include "data/tables/TableTexts.h"
 #include "engine/core/Log.h"
 #include "foundation/core/MyDebug.h"
@@ -40,26 +41,32 @@ class LoadedTable {
             return Fail(error.what());
         }
         std::vector<SheetDic<Info>> listDic(1);  // index 0: the empty placeholder
-        for (auto& sheet : data->table) {
-            SheetDic<Info>& dic = listDic.emplace_back();
-            for (Info& row : sheet.list)
-                dic.Set(row.m_Id, &row);
+        if constexpr (SingleSheetData<Data>) {
+            AddSheet(listDic, data->m_sheet1);
+        } else {
+            for (auto& sheet : data->table)
+                AddSheet(listDic, sheet.list);
         }
         m_data = std::move(data);
         m_listDic = std::move(listDic);
         m_isReslove = true;
     }
 
-    /// The row with that id from the first sheet holding it; nullptr and the miss line when none does.
+    /// The row with that id from the first sheet holding it; nullptr and the miss line when none does. A
+    /// single-sheet table looks in its one sheet and writes no line.
     Info* GetInfoById(int id) {
-        Reslove();
-        for (const auto& dic : m_listDic)
-            if (Info* row = dic.Find(id)) return row;
-        char digits[16];
-        const auto end = std::to_chars(digits, digits + sizeof digits, id).ptr;
-        MyDebug::LogCyan(" " + std::string(Info::kTableName) + std::string(TableTexts::kMissText) +
-                         std::string(digits, end));
-        return nullptr;
+        if constexpr (SingleSheetData<Data>) {
+            return GetInfoBySheetId(1, id);
+        } else {
+            Reslove();
+            for (const auto& dic : m_listDic)
+                if (Info* row = dic.Find(id)) return row;
+            char digits[16];
+            const auto end = std::to_chars(digits, digits + sizeof digits, id).ptr;
+            MyDebug::LogCyan(" " + std::string(Info::kTableName) + std::string(TableTexts::kMissText) +
+                             std::string(digits, end));
+            return nullptr;
+        }
     }
 
     /// The row with that id in that sheet only; nullptr without a line when it holds none.
@@ -86,6 +93,12 @@ class LoadedTable {
     bool isReslove() const { return m_isReslove; }
 
   private:
+    static void AddSheet(std::vector<SheetDic<Info>>& listDic, std::vector<Info>& rows) {
+        SheetDic<Info>& dic = listDic.emplace_back();
+        for (Info& row : rows)
+            dic.Set(row.m_Id, &row);
+    }
+
     void Fail(const std::string& reason) {
         m_failed = true;
         engine::Log::Error("Table " + std::string(Info::kTableName) + " could not be loaded: " + reason);

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "data/tables/format/StringMD5.h"
 #include "data/tables/TableAssetError.h"
-#include "data/tables/format/TableAssetFormat.h"
 #include "data/tables/TableValueText.h"
+#include "data/tables/format/StringMD5.h"
+#include "data/tables/format/TableAssetFormat.h"
 
 namespace zumzum {
 namespace {
@@ -119,9 +119,9 @@ class LineCursor {
     std::size_t m_next = 0;
 };
 
-void ReadHeader(LineCursor& lines, std::string_view tableName) {
+void ReadHeader(LineCursor& lines, std::string_view tableName, TableLayout layout) {
     const std::string script = TableAssetFormat::ScriptLine(StringMD5(tableName));
-    for (const auto& expected : TableAssetFormat::Header(tableName)) {
+    for (const auto& expected : TableAssetFormat::Header(tableName, layout)) {
         if (lines.AtEnd()) lines.Fail("the text ends inside the header");
         if (lines.Peek() == expected) {
             lines.Take();
@@ -176,19 +176,27 @@ ParsedRecord ReadRecord(LineCursor& lines, std::span<const StoredField> fields) 
     return record;
 }
 
+void ReadRecords(LineCursor& lines, std::span<const StoredField> fields, ParsedSheet& sheet) {
+    while (!lines.AtEnd() && lines.Peek().starts_with(TableAssetFormat::kFirstColumnPrefix))
+        sheet.push_back(ReadRecord(lines, fields));
+}
+
 }  // namespace
 
 std::vector<ParsedSheet> TableAssetParser::Parse(std::string_view text, std::string_view tableName,
-                                                 std::span<const StoredField> fields) {
+                                                 std::span<const StoredField> fields, TableLayout layout) {
     LineCursor lines(text);
-    ReadHeader(lines, tableName);
+    ReadHeader(lines, tableName, layout);
     std::vector<ParsedSheet> sheets;
+    if (layout == TableLayout::SingleSheet) {
+        ReadRecords(lines, fields, sheets.emplace_back());
+        if (!lines.AtEnd()) lines.Fail("expected a record");
+        return sheets;
+    }
     while (!lines.AtEnd()) {
         if (lines.Peek() != TableAssetFormat::kSheetLine) lines.Fail("expected a sheet line");
         lines.Take();
-        ParsedSheet& sheet = sheets.emplace_back();
-        while (!lines.AtEnd() && lines.Peek().starts_with(TableAssetFormat::kFirstColumnPrefix))
-            sheet.push_back(ReadRecord(lines, fields));
+        ReadRecords(lines, fields, sheets.emplace_back());
     }
     return sheets;
 }

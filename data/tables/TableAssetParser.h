@@ -6,6 +6,7 @@
 
 #include "data/tables/TableField.h"
 #include "data/tables/format/TableFieldKind.h"
+#include "data/tables/format/TableLayout.h"
 
 namespace zumzum {
 
@@ -20,10 +21,12 @@ using ParsedSheet = std::vector<ParsedRecord>;
 
 class TableAssetParser {
   public:
-    /// The sheets of the text, each record holding exactly the given fields in order. Throws TableAssetError
-    /// naming the line on any departure from the written form, a script guid other than the table's included.
+    /// The sheets of the text (exactly one for a single-sheet table), each record holding exactly the given
+    /// fields in order. Throws TableAssetError naming the line on any departure from the written form of the
+    /// layout, a script guid other than the table's included.
     static std::vector<ParsedSheet> Parse(std::string_view text, std::string_view tableName,
-                                          std::span<const StoredField> fields);
+                                          std::span<const StoredField> fields,
+                                          TableLayout layout = TableLayout::Sheets);
 };
 
 }  // namespace zumzum

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/tables/TableAssetParser.h"
+#include "data/tables/TableLayoutOf.h"
 
 namespace zumzum {
 
@@ -20,23 +21,30 @@ class TableAssetReader {
         stored.reserve(fields.size());
         for (const auto& field : fields)
             stored.push_back({field.name, field.Kind()});
-        auto sheets = TableAssetParser::Parse(text, Info::kTableName, stored);
+        auto sheets = TableAssetParser::Parse(text, Info::kTableName, stored, kTableLayoutOf<Data>);
 
         auto data = std::make_unique<Data>();
-        data->table.resize(sheets.size());
-        for (std::size_t s = 0; s < sheets.size(); ++s) {
-            auto& rows = data->table[s].list;
-            rows.reserve(sheets[s].size());
-            for (auto& record : sheets[s]) {
-                Info& row = rows.emplace_back();
-                for (std::size_t f = 0; f < fields.size(); ++f)
-                    Assign(row, fields[f].column, std::move(record[f]));
-            }
+        if constexpr (SingleSheetData<Data>) {
+            Fill(data->m_sheet1, sheets[0]);
+        } else {
+            data->table.resize(sheets.size());
+            for (std::size_t s = 0; s < sheets.size(); ++s)
+                Fill(data->table[s].list, sheets[s]);
         }
         return data;
     }
 
   private:
+    static void Fill(std::vector<Info>& rows, ParsedSheet& sheet) {
+        const auto& fields = Info::Fields();
+        rows.reserve(sheet.size());
+        for (auto& record : sheet) {
+            Info& row = rows.emplace_back();
+            for (std::size_t f = 0; f < fields.size(); ++f)
+                Assign(row, fields[f].column, std::move(record[f]));
+        }
+    }
+
     static void Assign(Info& row, const TableColumn<Info>& column, TableValue&& value) {
         std::visit(
             [&](auto member) {

@@ -56,10 +56,11 @@ void EventSystem::Press(Pointer& pointer) {
     data.dragging = false;
     data.eligibleForClick = true;
     data.pointerPress = nullptr;
+    data.pointerClick = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
     data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(hit);
     GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
         hit, &IPointerDownHandler::OnPointerDown, data, "OnPointerDown");
-    if (pressed == nullptr) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
+    if (pressed == nullptr) pressed = data.pointerClick.Get();
     if (pressed == nullptr) pressed = ExecuteEvents::GetEventHandler<IPointerUpHandler>(hit);
     data.pointerPress = pressed;
 }
@@ -81,10 +82,10 @@ void EventSystem::Release(Pointer& pointer, bool completed) {
     PointerEventData& data = pointer.data;
     GameObject* pressed = data.pointerPress.Get();
     ExecuteEvents::Execute<IPointerUpHandler>(pressed, &IPointerUpHandler::OnPointerUp, data, "OnPointerUp");
-    GameObject* clickHandler =
-        ExecuteEvents::GetEventHandler<IPointerClickHandler>(data.pointerCurrentRaycast.Get());
-    if (completed && pressed && data.eligibleForClick && clickHandler == pressed)
-        ExecuteEvents::Execute<IPointerClickHandler>(pressed, &IPointerClickHandler::OnPointerClick, data,
+    GameObject* clicked = data.pointerClick.Get();
+    if (completed && clicked && data.eligibleForClick &&
+        ExecuteEvents::GetEventHandler<IPointerClickHandler>(data.pointerCurrentRaycast.Get()) == clicked)
+        ExecuteEvents::Execute<IPointerClickHandler>(clicked, &IPointerClickHandler::OnPointerClick, data,
                                                      "OnPointerClick");
     if (data.dragging)
         ExecuteEvents::Execute<IEndDragHandler>(data.pointerDrag.Get(), &IEndDragHandler::OnEndDrag, data,
@@ -93,6 +94,7 @@ void EventSystem::Release(Pointer& pointer, bool completed) {
     data.dragging = false;
     data.eligibleForClick = false;
     data.pointerPress = nullptr;
+    data.pointerClick = nullptr;
     data.pointerDrag = nullptr;
 }
 

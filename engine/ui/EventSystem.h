@@ -6,8 +6,9 @@
 //   move:  past the drag threshold from the press the gesture becomes a drag and can no longer click; the
 //          nearest object from the hit at the press upward that handles dragging gets OnBeginDrag, then
 //          OnDrag on every move, and OnEndDrag at the release;
-//   up:    the pressed object gets OnPointerUp wherever the pointer is; it also gets OnPointerClick when no
-//          drag began and the nearest click handler above the object now hit is the pressed object.
+//   up:    the pressed object gets OnPointerUp wherever the pointer is; when no drag began and the nearest
+//          click handler above the object now hit is the nearest one above the press, that one gets
+//          OnPointerClick.
 // A new press of a pointer that is still down first releases it without a click.
 #include <map>
 

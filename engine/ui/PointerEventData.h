@@ -18,6 +18,8 @@ struct PointerEventData {
     Ref<GameObject> pointerCurrentRaycast;
     /// The object that took the press; it gets the release.
     Ref<GameObject> pointerPress;
+    /// The object that gets the click if the release lands on it: the nearest click handler above the press.
+    Ref<GameObject> pointerClick;
     /// The object that takes the drag, when something under the press handles dragging.
     Ref<GameObject> pointerDrag;
     /// Whether the pointer has moved past the drag threshold since it went down.

@@ -31,6 +31,7 @@ engine::DataObjectRegistry MakeRegistry() {
     RegisterFolderIndex<ResourceSpriteAtlas>(registry);
     RegisterFolderIndex<ResourceMaterials>(registry);
     RegisterFolderIndex<ResourceAnimationClip>(registry);
+    RegisterFolderIndex<ResourceAudioClip>(registry);
     return registry;
 }
 }  // namespace

@@ -34,6 +34,7 @@ std::optional<FolderIndexClass> FolderIndexClass::Of(ResourceType kind) {
         case ResourceType::AnimationClip:
             return ClassOf<ResourceType::AnimationClip>();
         case ResourceType::AudioClip:
+            return ClassOf<ResourceType::AudioClip>();
         case ResourceType::None:
             return std::nullopt;
     }

@@ -44,6 +44,10 @@ std::shared_ptr<engine::DataObject> LoadManager::LoadDatalit(std::string_view it
     return Record(item)._datalith;
 }
 
+std::shared_ptr<const engine::AudioClip> LoadManager::LoadAudioClip(std::string_view item) {
+    return Record(item)._audioClip;
+}
+
 std::shared_ptr<const engine::Material> LoadManager::LoadMaterial(std::string_view item) {
     return Record(item)._material;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The one way to obtain assets: given a resource id it returns the template copy, picture, data object,
-// material, font, animation clip or text with that id. The first request for an id creates and fills its
-// record (LoadVo), which stays cached for the run, also when the load failed; later requests are lookups.
+// sound clip, material, font, animation clip or text with that id. The first request for an id creates and
+// fills its record (LoadVo), which stays cached for the run, also when the load failed; later requests are
+// lookups.
 #include <map>
 #include <memory>
 #include <optional>
@@ -38,6 +39,8 @@ class LoadManager : public Singleton<LoadManager> {
     static std::shared_ptr<const engine::Sprite> LoadSprite(std::string_view item);
     /// The record's data object.
     static std::shared_ptr<engine::DataObject> LoadDatalit(std::string_view item);
+    /// The record's sound clip.
+    static std::shared_ptr<const engine::AudioClip> LoadAudioClip(std::string_view item);
     /// The record's material.
     static std::shared_ptr<const engine::Material> LoadMaterial(std::string_view item);
     /// The record's font.

@@ -110,6 +110,7 @@ bool LoadVo::FillFrom(const std::shared_ptr<engine::DataObject>& folderObject, c
         case ResourceType::AnimationClip:
             return FillSlot<ResourceType::AnimationClip>(_animationClip, folderObject, lookupId, source);
         case ResourceType::AudioClip:
+            return FillSlot<ResourceType::AudioClip>(_audioClip, folderObject, lookupId, source);
         case ResourceType::ExternalBehaviorTree:
         case ResourceType::None:
             return true;

@@ -14,6 +14,7 @@
 #include "engine/assets/Material.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/SpriteAtlas.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Callback.h"
 #include "engine/time/Routine.h"
 #include "foundation/resources/AssetSource.h"
@@ -48,6 +49,7 @@ class LoadVo {
     std::shared_ptr<const engine::SpriteAtlas> _SpriteAtlas;
     std::shared_ptr<const engine::Material> _material;
     std::shared_ptr<const engine::AnimationClip> _animationClip;
+    std::shared_ptr<const engine::AudioClip> _audioClip;
 
     /// A record for `name` with its row copied; when the id has no row, writes the failure line and keeps
     /// the record empty (kind None). Nothing is filled yet.

@@ -56,5 +56,6 @@ using ResourceTextAsset = ResourceFolderIndex<ResourceType::TextAsset>;
 using ResourceSpriteAtlas = ResourceFolderIndex<ResourceType::SpriteAtlas>;
 using ResourceMaterials = ResourceFolderIndex<ResourceType::Materials>;
 using ResourceAnimationClip = ResourceFolderIndex<ResourceType::AnimationClip>;
+using ResourceAudioClip = ResourceFolderIndex<ResourceType::AudioClip>;
 
 }  // namespace zumzum

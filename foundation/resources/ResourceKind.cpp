@@ -53,4 +53,10 @@ ResourceKind<ResourceType::AnimationClip>::Asset ResourceKind<ResourceType::Anim
     return text ? engine::AnimationClip::Parse(*text, id, entry) : nullptr;
 }
 
+ResourceKind<ResourceType::AudioClip>::Asset ResourceKind<ResourceType::AudioClip>::Read(
+    AssetSource& source, const std::string& entry, const std::string& id) {
+    std::optional<std::vector<std::uint8_t>> bytes = source.ReadBytes(entry);
+    return bytes ? engine::AudioClip::FromWav(id, std::move(*bytes)) : nullptr;
+}
+
 }  // namespace zumzum

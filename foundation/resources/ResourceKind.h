@@ -13,6 +13,7 @@
 #include "engine/assets/Material.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/SpriteAtlas.h"
+#include "engine/audio/AudioClip.h"
 #include "foundation/resources/AssetSource.h"
 #include "foundation/resources/ResourceType.h"
 
@@ -101,6 +102,15 @@ struct ResourceKind<ResourceType::AnimationClip> {
     static constexpr std::string_view kClassName = "ResourceAnimationClip";
     static constexpr std::string_view kListField = "animationClip";
     using Asset = std::shared_ptr<const engine::AnimationClip>;
+    static Asset Read(AssetSource& source, const std::string& entry, const std::string& id);
+};
+
+template <>
+struct ResourceKind<ResourceType::AudioClip> {
+    static constexpr std::string_view kClassName = "ResourceAudioClip";
+    static constexpr std::string_view kListField = "audioClip";
+    using Asset = std::shared_ptr<const engine::AudioClip>;
+    /// A clip named `id` from a PCM WAV file.
     static Asset Read(AssetSource& source, const std::string& entry, const std::string& id);
 };
 

@@ -14,6 +14,7 @@
 #include "engine/assets/FileBytes.h"
 #include "engine/assets/Material.h"
 #include "engine/assets/SpriteAtlas.h"
+#include "engine/audio/AudioClip.h"
 #include "foundation/resources/FolderIndexClass.h"
 #include "foundation/resources/ResourceItemInfo.h"
 #include "foundation/utils/Commonfun.h"
@@ -25,6 +26,8 @@ using OrderedJson = nlohmann::ordered_json;
 
 constexpr std::string_view kAtlasFolderExtension = ".spriteatlas";
 constexpr std::string_view kDescriptionExtension = "spriteatlas";
+// The configuration tables' sources: the table generator's input, copied but not indexed.
+constexpr std::string_view kTableSourcesFolder = "tables";
 
 std::vector<std::string> SortedFiles(const fs::path& root, std::vector<std::string>& errors) {
     std::vector<std::string> files;
@@ -66,6 +69,10 @@ std::string ContentProblem(ResourceType kind, const std::string& name, const std
             return engine::Material::Parse(text, name, name) ? "" : "not a material description";
         case ResourceType::AnimationClip:
             return engine::AnimationClip::Parse(text, name, name) ? "" : "not an animation clip description";
+        case ResourceType::AudioClip:
+            return engine::AudioClip::FromWav(name, std::vector<std::uint8_t>(text.begin(), text.end()))
+                       ? ""
+                       : "not a PCM WAV file";
         default:
             return "";
     }
@@ -94,6 +101,7 @@ class Planner {
     void Visit(const std::string& file) {
         std::vector<std::string> parts = Commonfun::GetDirectoryList(file);
         if (parts.size() < 3) return;  // beside the type folders: copied, not indexed
+        if (parts[0] == kTableSourcesFolder) return;
         ResourceType kind = ResourceTypeOfText(parts[1]);
         if (kind == ResourceType::None) return Error(file, "unknown type folder '" + parts[1] + "'");
         if (parts.size() == 3) return Error(file, "an asset must lie in a folder under its type folder");
@@ -111,7 +119,8 @@ class Planner {
         if (engine::AssetName::ExtensionOf(file) != kDescriptionExtension) return;  // the picture
         ResourceItemInfo row = RowOf(file);
         if (row.id != row.atlas)
-            return Error(file, "an atlas description is named after its atlas: " + row.atlas + ".spriteatlas");
+            return Error(file,
+                         "an atlas description is named after its atlas: " + row.atlas + ".spriteatlas");
         std::optional<std::string> text = ReadText(m_root / file);
         std::unique_ptr<engine::SpriteAtlas> atlas = text ? engine::SpriteAtlas::Parse(*text, file) : nullptr;
         if (!atlas) return Error(file, "not a sprite atlas description");

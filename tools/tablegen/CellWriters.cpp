@@ -1,14 +1,14 @@
 #include "tools/tablegen/CellWriters.h"
 
 #include "data/tables/format/TableAssetFormat.h"
-#include "tools/tablegen/CellConversions.h"
+#include "foundation/utils/Commonfun.h"
 #include "tools/tablegen/HexGroupText.h"
 
 namespace zumzum {
 namespace {
 
 std::vector<std::string> Items(std::string_view text) {
-    return CellConversions::SplitFromStringList(text, ",");
+    return Commonfun::SplitFromStringList(text, ",");
 }
 
 std::string Head(std::string_view prefix, std::string_view name) {
@@ -79,7 +79,7 @@ void CellWriters::resloveIntList(std::string_view prefix, std::string_view name,
                                  TextLines& out) {
     std::string line = Head(prefix, name) + ": ";
     for (const auto& item : Items(text))
-        line += HexGroupText::IntGroup(CellConversions::ConvertInt(item));
+        line += HexGroupText::IntGroup(Commonfun::ConvertInt(item));
     out.push_back(line);
 }
 
@@ -90,7 +90,7 @@ void CellWriters::resloveFloatList(std::string_view prefix, std::string_view nam
 
 void CellWriters::resloveStringList(std::string_view prefix, std::string_view name, std::string_view text,
                                     TextLines& out) {
-    auto fields = CellConversions::ResolveCSV(text);
+    auto fields = Commonfun::ResolveCSV(text);
     if (fields.size() == 1 && fields[0].empty()) fields.clear();
     WriteItemLines(prefix, name, fields, out);
 }
@@ -99,7 +99,7 @@ void CellWriters::resloveboolList(std::string_view prefix, std::string_view name
                                   TextLines& out) {
     std::string line = Head(prefix, name) + ": ";
     for (const auto& item : Items(text))
-        line += CellConversions::ConvertInt(item) == 1 ? "01" : "00";
+        line += Commonfun::ConvertInt(item) == 1 ? "01" : "00";
     out.push_back(line);
 }
 

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "tools/tablegen/CellConversions.h"
+#include "foundation/utils/NumberText.h"
 #include "tools/tablegen/SourceText.h"
 #include "tools/tablegen/TableGenError.h"
 
@@ -20,13 +20,13 @@ std::string NormalisedType(const std::string& text) {
 }
 
 std::string IntDefault(const std::string& text) {
-    const auto value = CellConversions::TryInt(text);
+    const auto value = NumberText::ParseInteger<int32_t>(text);
     if (!value) throw TableGenError("the default \"" + text + "\" is not an int");
     return std::to_string(*value);
 }
 
 std::string FloatDefault(const std::string& text) {
-    const auto value = CellConversions::TryFloat(text);
+    const auto value = NumberText::ParseFloat(text);
     if (!value || !std::isfinite(*value)) throw TableGenError("the default \"" + text + "\" is not a float");
     char digits[32];
     std::string literal(digits, std::to_chars(digits, digits + sizeof digits, *value).ptr);

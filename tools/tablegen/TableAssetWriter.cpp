@@ -5,7 +5,7 @@
 
 #include "data/tables/format/TableAssetFormat.h"
 #include "data/tables/format/TableFieldKind.h"
-#include "tools/tablegen/CellConversions.h"
+#include "foundation/utils/Commonfun.h"
 #include "tools/tablegen/TableGenError.h"
 
 namespace zumzum {
@@ -57,9 +57,9 @@ void WriteCell(std::string_view prefix, std::string_view name, std::string_view 
     if (!kind) return;  // declared by the class, not stored
     switch (*kind) {
         case TableFieldKind::Int:
-            return WriteScalar(prefix, name, NumberText(CellConversions::ConvertInt(text)), out);
+            return WriteScalar(prefix, name, NumberText(Commonfun::ConvertInt(text)), out);
         case TableFieldKind::Float:
-            return WriteScalar(prefix, name, NumberText(CellConversions::Convertfloat(text)), out);
+            return WriteScalar(prefix, name, NumberText(Commonfun::Convertfloat(text)), out);
         case TableFieldKind::String:
         case TableFieldKind::Bool:
             return WriteScalar(prefix, name, std::string(text), out);
@@ -68,27 +68,45 @@ void WriteCell(std::string_view prefix, std::string_view name, std::string_view 
     }
 }
 
+// The first sheet, whose name and type rows apply to every sheet.
+const WorkbookSheet& HeadSheet(const std::vector<WorkbookSheet>& sheets) {
+    if (sheets.empty() || sheets[0].rows.size() < 3)
+        throw TableGenError("the first sheet needs its comment, name and type rows");
+    return sheets[0];
+}
+
+void AppendRecords(const WorkbookSheet& sheet, const WorkbookSheet& head, TextLines& lines) {
+    try {
+        const TextLines records = TableAssetWriter::ResloveData(sheet.rows, head.rows[1], head.rows[2]);
+        lines.insert(lines.end(), records.begin(), records.end());
+    } catch (const TableGenError& error) {
+        throw TableGenError("sheet \"" + sheet.name + "\": " + error.what());
+    }
+}
+
 }  // namespace
 
-TextLines TableAssetWriter::WriteDatalith(std::string_view name) {
-    return TableAssetFormat::Header(name);
+TextLines TableAssetWriter::WriteDatalith(std::string_view name, TableLayout layout) {
+    return TableAssetFormat::Header(name, layout);
 }
 
 TextLines TableAssetWriter::ResloveDataMul(const std::vector<WorkbookSheet>& sheets) {
-    if (sheets.empty() || sheets[0].rows.size() < 3)
-        throw TableGenError("the first sheet needs its comment, name and type rows");
-    const WorkbookRow& keys = sheets[0].rows[1];
-    const WorkbookRow& types = sheets[0].rows[2];
+    const WorkbookSheet& head = HeadSheet(sheets);
     TextLines lines;
     for (const auto& sheet : sheets) {
         lines.emplace_back(TableAssetFormat::kSheetLine);
-        try {
-            const TextLines records = ResloveData(sheet.rows, keys, types);
-            lines.insert(lines.end(), records.begin(), records.end());
-        } catch (const TableGenError& error) {
-            throw TableGenError("sheet \"" + sheet.name + "\": " + error.what());
-        }
+        AppendRecords(sheet, head, lines);
     }
+    return lines;
+}
+
+TextLines TableAssetWriter::ResloveDataSingle(const std::vector<WorkbookSheet>& sheets) {
+    const WorkbookSheet& head = HeadSheet(sheets);
+    if (sheets.size() > 1)
+        throw TableGenError("a single-sheet table's workbook holds one sheet, this one holds " +
+                            std::to_string(sheets.size()));
+    TextLines lines;
+    AppendRecords(head, head, lines);
     return lines;
 }
 

@@ -29,7 +29,8 @@ void RefuseLineBreaks(const Workbook& workbook, std::size_t columnCount) {
 
 }  // namespace
 
-std::vector<GeneratedFile> TableGenerator::Table(const Workbook& workbook, std::string_view name) {
+std::vector<GeneratedFile> TableGenerator::Table(const Workbook& workbook, std::string_view name,
+                                                 TableLayout layout) {
     const std::string table(name);
     if (!SourceText::IsIdentifier(table))
         throw TableGenError("the table name \"" + table + "\" is not an identifier");
@@ -37,12 +38,14 @@ std::vector<GeneratedFile> TableGenerator::Table(const Workbook& workbook, std::
     const auto columns = TableColumns::Read(workbook.sheets[0], table);
     RefuseLineBreaks(workbook, columns.size());
 
-    TextLines asset = TableAssetWriter::WriteDatalith(table);
-    const TextLines body = TableAssetWriter::ResloveDataMul(workbook.sheets);
+    TextLines asset = TableAssetWriter::WriteDatalith(table, layout);
+    const TextLines body = layout == TableLayout::Sheets
+                               ? TableAssetWriter::ResloveDataMul(workbook.sheets)
+                               : TableAssetWriter::ResloveDataSingle(workbook.sheets);
     asset.insert(asset.end(), body.begin(), body.end());
     return {
         {table + ".asset", JoinLines(asset)},
-        {table + "Info.gen.h", JoinLines(TableClassWriter::WriteCSScript(columns, table))},
+        {table + "Info.gen.h", JoinLines(TableClassWriter::WriteCSScript(columns, table, layout))},
         {table + "Info.gen.h.meta", JoinLines(TableMetaWriter::WriteCSScriptMeta(table))},
     };
 }

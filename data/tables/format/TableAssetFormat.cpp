@@ -4,7 +4,7 @@
 
 namespace zumzum {
 
-std::vector<std::string> TableAssetFormat::Header(std::string_view tableName) {
+std::vector<std::string> TableAssetFormat::Header(std::string_view tableName, TableLayout layout) {
     std::string name(tableName);
     return {
         "%YAML 1.1",
@@ -21,7 +21,7 @@ std::vector<std::string> TableAssetFormat::Header(std::string_view tableName) {
         ScriptLine(StringMD5(tableName)),
         "  m_Name: " + name,
         "  m_EditorClassIdentifier: ",
-        "  table: ",
+        layout == TableLayout::Sheets ? "  table: " : "  m_sheet1: ",
     };
 }
 

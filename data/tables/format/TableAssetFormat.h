@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "data/tables/format/TableLayout.h"
+
 namespace zumzum {
 
 class TableAssetFormat {
@@ -16,8 +18,10 @@ class TableAssetFormat {
     static constexpr std::string_view kEmptyList = ": []";
     static constexpr std::array<std::string_view, 4> kVectorLabels = {"x", "y", "z", "w"};
 
-    /// The header lines of the data object named after the table; its script guid is StringMD5(tableName).
-    static std::vector<std::string> Header(std::string_view tableName);
+    /// The header lines of the data object named after the table; its script guid is StringMD5(tableName) and
+    /// its last line opens the field that holds the rows.
+    static std::vector<std::string> Header(std::string_view tableName,
+                                           TableLayout layout = TableLayout::Sheets);
     /// The script reference line of the header for a guid.
     static std::string ScriptLine(std::string_view guid);
 };

@@ -133,6 +133,13 @@ TEST_F(EventSystemTest, ReleaseGoesToThePressedObjectWhereverThePointerIs) {
     UiDriver::Drag(kCentre + Vector2{-200, 0}, kCentre + Vector2{-195, 0}, 1);
     EXPECT_EQ(log, (std::vector<std::string>{"Left:down", "Left:up", "Left:click"}));
 
+    // Press feedback on a child does not keep the click from the button above it.
+    log.clear();
+    GameObject* label = Target(left->transform(), "Label");
+    label->AddComponent<PressLog>(&log);
+    UiDriver::Tap(*label->transform());
+    EXPECT_EQ(log, (std::vector<std::string>{"Label:down", "Label:up", "Left:click"}));
+
     log.clear();
     engine::Input::PushPointer(PointerPhase::Down, kCentre + Vector2{-200, 0});
     UiDriver::Frame();
@@ -140,7 +147,7 @@ TEST_F(EventSystemTest, ReleaseGoesToThePressedObjectWhereverThePointerIs) {
     UiDriver::Frame();
     engine::Input::PushPointer(PointerPhase::Up, kCentre + Vector2{-200, 0});
     UiDriver::Frame();
-    EXPECT_EQ(log, (std::vector<std::string>{"Left:down"}))
+    EXPECT_EQ(log, (std::vector<std::string>{"Label:down"}))
         << "a destroyed pressed object hears nothing more";
 }
 

@@ -49,6 +49,11 @@ TEST_F(LoadManagerTest, EveryKindIsLoadedIntoItsSlot) {
     ASSERT_EQ(clip->events().size(), 1u);
     EXPECT_EQ(clip->events()[0].functionName, "OnHit");
 
+    auto sound = LoadManager::LoadAudioClip("Ready");
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(sound->name(), "Ready");
+    EXPECT_NEAR(sound->length(), 0.25, 0.001);
+
     auto font = LoadManager::LoadFont("MainFont");
     ASSERT_NE(font, nullptr);
     EXPECT_EQ(font->file, "Fonts/Main.ttf");

@@ -1,6 +1,7 @@
 #pragma once
 // One resource of every kind in the built-in resources, with the index rows that name them.
 #include "ResourceFixture.h"
+#include "support/SilentClip.h"
 
 namespace zumzum::test {
 
@@ -15,6 +16,7 @@ inline const std::vector<IndexRow> kStandardRows = {
     {"UI_Gray", "Materials", "Materials"},
     {"SampleClip", "AnimationClip", "AnimationClip"},
     {"MainFont", "Font", "Font"},
+    {"Ready", "AudioClip", "AudioClip"},
     {"Tree1", "ExternalBehaviorTree", "Trees"},
     {"Oddity", "Weird", "Datalith"},
 };
@@ -54,6 +56,9 @@ inline void WriteStandardTree(const std::filesystem::path& root) {
     put("Clips/SampleClip.json", R"({"length": 2, "events": [{"time": 1.5, "functionName": "OnHit"}]})");
     folder("ResourceFont", "Font", {"MainFont"}, "font", {"Fonts/Main.ttf"});
     put("Fonts/Main.ttf", "font bytes");
+    folder("ResourceAudioClip", "AudioClip", {"Ready"}, "audioClip", {"Sounds/Ready.wav"});
+    const std::vector<std::uint8_t> wav = SilentWav(0.25);
+    put("Sounds/Ready.wav", std::string(wav.begin(), wav.end()));
     folder("ResourceExternalBehaviorTree", "Trees", {"Tree1"}, "", nullptr);
 }
 

@@ -56,6 +56,32 @@ TEST(TableGenerator, WritesTheDataObjectWithOneBlockPerSheet) {
               "  - list:\n");
 }
 
+TEST(TableGenerator, ASingleSheetTableListsItsRowsWithoutSheetWrappers) {
+    Workbook book = EquipBook();
+    book.sheets.resize(1);
+    const auto files = TableGenerator::Table(book, "PropInfo", TableLayout::SingleSheet);
+    const std::string& asset = FileNamed(files, "PropInfo.asset").text;
+    EXPECT_TRUE(
+        asset.ends_with("  m_Name: PropInfo\n"
+                        "  m_EditorClassIdentifier: \n"
+                        "  m_sheet1: \n"
+                        "   - m_Id: 1\n"
+                        "     m_Name: 剑\n"))
+        << asset;
+    const std::string& classes = FileNamed(files, "PropInfoInfo.gen.h").text;
+    EXPECT_NE(classes.find("class PropInfo {\n  public:\n    std::vector<PropInfoInfo> m_sheet1;\n};"),
+              std::string::npos)
+        << classes;
+    EXPECT_EQ(classes.find("ListPropInfoInfo"), std::string::npos);
+
+    try {
+        TableGenerator::Table(EquipBook(), "PropInfo", TableLayout::SingleSheet);
+        ADD_FAILURE() << "generated";
+    } catch (const TableGenError& error) {
+        EXPECT_STREQ(error.what(), "a single-sheet table's workbook holds one sheet, this one holds 3");
+    }
+}
+
 TEST(TableGenerator, ImporterSettingsCarryTheGuidOfTheTableName) {
     const auto files = TableGenerator::Table(EquipBook(), "Equip");
     EXPECT_EQ(FileNamed(files, "EquipInfo.gen.h.meta").text,

@@ -1,0 +1,45 @@
+#include "engine/assets/AnimationClip.h"
+
+#include <gtest/gtest.h>
+
+#include "support/LogCapture.h"
+
+namespace engine {
+namespace {
+
+TEST(AnimationClipTest, ADescriptionGivesLengthAndEventsInOrder) {
+    auto clip = AnimationClip::Parse(
+        R"({"length": 1.5, "events": [{"time": 1.5, "functionName": "OnEnd"}, {"time": 0, "functionName": "OnStart"}]})",
+        "attack", "attack.json");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->name(), "attack");
+    EXPECT_FLOAT_EQ(clip->length(), 1.5f);
+    ASSERT_EQ(clip->events().size(), 2u);
+    EXPECT_EQ(clip->events()[0].functionName, "OnEnd");
+    EXPECT_FLOAT_EQ(clip->events()[1].time, 0);
+    auto still = AnimationClip::Parse(R"({"length": 0})", "still", "still.json");
+    ASSERT_NE(still, nullptr);
+    EXPECT_TRUE(still->events().empty());
+}
+
+TEST(AnimationClipTest, MalformedDescriptionsAreRefusedWithTheirOrigin) {
+    const char* texts[] = {
+        "[]",
+        R"({})",
+        R"({"length": -1})",
+        R"({"length": "1"})",
+        R"({"length": 1, "events": {}})",
+        R"({"length": 1, "events": [{"time": 2, "functionName": "Late"}]})",
+        R"({"length": 1, "events": [{"time": 0.5, "functionName": ""}]})",
+        R"({"length": 1, "events": [{"functionName": "NoTime"}]})",
+    };
+    for (const char* text : texts) {
+        zumzum::test::LogCapture log;
+        EXPECT_EQ(AnimationClip::Parse(text, "c", "Clips/c.json"), nullptr) << text;
+        ASSERT_EQ(log.lines.size(), 1u) << text;
+        EXPECT_TRUE(log.Contains("Clips/c.json")) << text;
+    }
+}
+
+}  // namespace
+}  // namespace engine
