@@ -1,0 +1,3 @@
+#pragma once
+// Record classes the run-time fields of BoxInfo hold.
+#include "AwardInfo.gen.h"
