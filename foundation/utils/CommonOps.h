@@ -27,6 +27,7 @@
 #include "foundation/utils/RandomOps.h"
 #include "foundation/utils/SceneNodeOps.h"
 #include "foundation/utils/SegmentOps.h"
+#include "foundation/utils/SoundOps.h"
 #include "foundation/utils/StampletOps.h"
 #include "foundation/utils/TextConversions.h"
 #include "foundation/utils/UtilFlavor.h"
@@ -68,6 +69,7 @@ class CommonOps : public TextConversions<F>,
                   public ActivationOps<F>,
                   public WidgetOps<F>,
                   public DeviceStateOps<F>,
-                  public CallbackOps<F> {};
+                  public CallbackOps<F>,
+                  public SoundOps<F> {};
 
 }  // namespace zumzum
