@@ -25,6 +25,7 @@ PixelRect PixelImage::Clip(const PixelRect& area) const {
 
 void PixelImage::Fill(const PixelRect& area, Rgba colour) {
     const PixelRect clipped = Clip(area);
+    if (clipped.width == 0 || clipped.height == 0) return;  // also keeps an empty picture's buffer untouched
     for (int y = clipped.y; y < clipped.Bottom(); ++y) {
         std::uint8_t* p = &m_bytes[(static_cast<std::size_t>(y) * m_width + clipped.x) * 4];
         for (int x = 0; x < clipped.width; ++x, p += 4) {
@@ -46,6 +47,7 @@ void PixelImage::Frame(const PixelRect& area, int thickness, Rgba colour) {
 
 void PixelImage::Paste(const PixelImage& source, int x, int y) {
     const PixelRect target = Clip({x, y, source.m_width, source.m_height});
+    if (target.width == 0 || target.height == 0) return;
     for (int row = target.y; row < target.Bottom(); ++row) {
         const std::size_t from = (static_cast<std::size_t>(row - y) * source.m_width + (target.x - x)) * 4;
         const std::size_t to = (static_cast<std::size_t>(row) * m_width + target.x) * 4;

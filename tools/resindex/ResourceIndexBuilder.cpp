@@ -26,6 +26,8 @@ using OrderedJson = nlohmann::ordered_json;
 
 constexpr std::string_view kAtlasFolderExtension = ".spriteatlas";
 constexpr std::string_view kDescriptionExtension = "spriteatlas";
+// The configuration tables' sources: the table generator's input, copied but not indexed.
+constexpr std::string_view kTableSourcesFolder = "tables";
 // The files the last run wrote, kept in the output folder.
 constexpr std::string_view kWrittenList = ".resindex-files";
 
@@ -53,14 +55,15 @@ std::optional<std::string> ReadText(const fs::path& path) {
 
 // Why the asset's content would not load as its kind; empty when it would (or when the kind is not read
 // here).
-std::string ContentProblem(ResourceType kind, const std::string& name, const std::string& text) {
+std::string ContentProblem(ResourceType kind, const std::string& file, const std::string& name,
+                           const std::string& text) {
     auto json = [&] { return nlohmann::json::parse(text, nullptr, false); };
     switch (kind) {
         case ResourceType::Stamplets:
         case ResourceType::FBX:
             return json().is_object() ? "" : "an object template must be a JSON object";
         case ResourceType::Datalith: {
-            if (name.ends_with(".asset")) return text.empty() ? "a table data object must not be empty" : "";
+            if (file.ends_with(".asset")) return text.empty() ? "a table data object must not be empty" : "";
             nlohmann::json document = json();
             bool shaped = document.is_object() && document.contains("type") && document["type"].is_string() &&
                           document.contains("fields") && document["fields"].is_object();
@@ -102,6 +105,7 @@ class Planner {
     void Visit(const std::string& file) {
         std::vector<std::string> parts = Commonfun::GetDirectoryList(file);
         if (parts.size() < 3) return;  // beside the type folders: copied, not indexed
+        if (parts[0] == kTableSourcesFolder) return;
         ResourceType kind = ResourceTypeOfText(parts[1]);
         if (kind == ResourceType::None) return Error(file, "unknown type folder '" + parts[1] + "'");
         if (parts.size() == 3) return Error(file, "an asset must lie in a folder under its type folder");
@@ -145,7 +149,7 @@ class Planner {
             Error(file, "cannot be read");
             return false;
         }
-        std::string problem = ContentProblem(kind, id, *text);
+        std::string problem = ContentProblem(kind, file, id, *text);
         if (!problem.empty()) Error(file, problem);
         return problem.empty();
     }

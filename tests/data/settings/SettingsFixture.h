@@ -1,6 +1,7 @@
 #pragma once
-// Settings tests: the resource world of ResourceTest with the settings types registered and every settings
-// class back to "not loaded yet". Helpers write settings data objects into the scratch built-in resources.
+// Settings tests: the resource world of ResourceTest with every settings class back to "not loaded yet"
+// (the test program registers the settings types at its start, tests/support/GameDataTypes.cpp). Helpers
+// write settings data objects into the scratch built-in resources.
 #include <map>
 #include <string>
 #include <vector>
@@ -17,7 +18,6 @@
 #include "data/settings/ConfigString.h"
 #include "data/settings/ConfigTime.h"
 #include "data/settings/ConfigUrbix.h"
-#include "data/settings/RegisterSettingsDataObjects.h"
 #include "foundation/resources/LoadManager.h"
 #include "foundation/resources/ResourceFixture.h"
 
@@ -42,10 +42,6 @@ void ForgetSettings() {
 
 class SettingsTest : public ResourceTest {
   protected:
-    static void SetUpTestSuite() {
-        ResourceTest::SetUpTestSuite();
-        RegisterSettingsDataObjects();
-    }
     void SetUp() override {
         ResourceTest::SetUp();
         ForgetAll();

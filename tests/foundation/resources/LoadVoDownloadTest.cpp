@@ -1,6 +1,8 @@
 // The update server's address and the two downloads the update scene starts, against a loopback server.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <chrono>
 #include <thread>
 
@@ -59,9 +61,10 @@ TEST_F(LoadVoDownloadTest, BothDownloadsPassTheBodyToTheirCallback) {
     receiver->StartCoroutine(LoadVo::LoadCrateonVersion(To(receiver)));
     EXPECT_TRUE(receiver->texts.empty()) << "the answer comes in a later frame";
     FinishRequests();
-    ASSERT_EQ(receiver->texts.size(), 2u);
-    EXPECT_EQ(receiver->texts[0], "2024-05-01 10:00");
-    EXPECT_EQ(receiver->texts[1], "header\n{{id = sprite_bg}}\n");
+    // The two requests run side by side, so either may answer first.
+    std::vector<std::string> texts = receiver->texts;
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(texts, (std::vector<std::string>{"2024-05-01 10:00", "header\n{{id = sprite_bg}}\n"}));
 }
 
 TEST_F(LoadVoDownloadTest, AFailedRequestPassesAnEmptyText) {
