@@ -11,6 +11,7 @@
 #include "DataFixture.h"
 #include "ScrollInfo.gen.h"
 #include "data/player/LocalData.h"
+#include "support/LogCapture.h"
 
 namespace zumzum::test {
 namespace {
@@ -185,7 +186,9 @@ TEST_F(DataAwardsTest, AThrowingListenerDoesNotUndoTheRewardList) {
     DispathMethod::registerEvent(DataTexts::kStoneUpdata,
                                  DispathMethod::MethodDelgate::FromLambda(
                                      [](const std::any&) { throw std::runtime_error("cell destroyed"); }));
+    LogCapture log;
     player.Award({Line(4, 3), Line(1, 5)}, false);
+    EXPECT_TRUE(log.Contains("a listener of"));
     EXPECT_EQ(m_store.Store().GetInt("LocalKeyStone", -1), 3);
     EXPECT_EQ(m_store.Store().GetInt("LocalKeyGold", -1), 305);
 }
