@@ -125,6 +125,8 @@ class Data : public Singleton<Data>, public EconomyReportSource {
     /// Days counted from the first server time ever received, the first being 1.
     int GameDay() const;
 
+    /// The device's unique identifier from the platform; empty when it knows none.
+    static const std::string& DeviceID();
     // Device texts that no platform value stands behind.
     static std::string_view VERSION();
     static std::string_view MODEL();
