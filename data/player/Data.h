@@ -56,6 +56,7 @@ class Data : public Singleton<Data>, public EconomyReportSource {
     void SetView(PlayerDataView* view) { m_view = view; }
 
     // Wallet. A setter reports the change with its reason, stores at once (never below 0) and broadcasts.
+    /// The gold balance as stored.
     int Gold() const;
     void SetGold(int value);
     int Stone() const;
@@ -68,7 +69,10 @@ class Data : public Singleton<Data>, public EconomyReportSource {
     std::string DiamondDes() const;
 
     // Energy and its recovery: the energy and its countdown always change together.
+    /// Energy as stored; it may be above the maximum, which stops recovery.
     int Power() const override;
+    /// Sets the energy (never below 0) with its countdown: a fall below the maximum starts one, a rise to the
+    /// maximum stops it. Then the "Power" user property and the broadcast, also for an unchanged value.
     void SetPower(int value);
     /// The one-second tick: grants the points due on the server clock, then checks the home tutorial.
     void OnCountDown();
@@ -81,6 +85,7 @@ class Data : public Singleton<Data>, public EconomyReportSource {
     std::string PowerDes() const;
     /// The time to the next point ("mm:ss", from one hour "HH:mm:ss"); empty while not recovering.
     std::string PowerTimeDes() const;
+    /// Energy at or above the maximum.
     bool isFullPower() const;
     /// 1 when full, else energy / maximum.
     float PoweProgressValue() const;
@@ -110,14 +115,17 @@ class Data : public Singleton<Data>, public EconomyReportSource {
     // Progress and counters.
     /// The highest unlocked stage.
     int LevelIndex() const override;
+    /// Stores the frontier; a raise first reports the stage cleared ("MaxLevel"). Then the home events.
     void SetLevelIndex(int value);
     /// The deepest layer reached in a stage, 0 when never played.
     int GetLevelLayer(int level) const;
     void SetLevelLayer(int level, int layer);
+    /// The developer panel's box index; setting it posts "PanelEventUpdateBox".
     int BoxIndex() const;
     void SetBoxIndex(int value);
     /// Rewarded videos watched.
     int AdsNum() const;
+    /// Stores the count, then sets the "AdsNum" user property to it.
     void SetAdsNum(int value);
 
     // Flags.
@@ -132,6 +140,8 @@ class Data : public Singleton<Data>, public EconomyReportSource {
     /// Days counted from the first server time ever received, the first being 1.
     int GameDay() const;
 
+    /// The device's unique identifier from the platform; empty when it knows none.
+    static const std::string& DeviceID();
     // Device texts that no platform value stands behind.
     static std::string_view VERSION();
     static std::string_view MODEL();
@@ -158,6 +168,7 @@ class Data : public Singleton<Data>, public EconomyReportSource {
     void AddScrollList(const std::vector<ScrollInfo>& list);
     /// The stored Scroll rows of the kinds owned twice or more, by type.
     std::vector<ScrollInfo*> ScrollList() const;
+    /// ScrollList is not empty.
     bool isScroll() const;
 
     // Awards.
@@ -188,6 +199,7 @@ class Data : public Singleton<Data>, public EconomyReportSource {
     std::string_view ChangeTypeTalentRName() const override;
     std::string_view ChangeTypeItemName() const override;
     std::string_view ReasonName() const override;
+    /// The talent tracks as stored (their rules are the talents').
     int Talent() const override;
     int TalentR() const override;
     int NetworkTimeNow() const override;

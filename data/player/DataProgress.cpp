@@ -14,6 +14,7 @@
 #include "data/player/LocalKeyTable.h"
 #include "data/player/LocalTransaction.h"
 #include "engine/core/Log.h"
+#include "engine/device/DeviceInfo.h"
 #include "foundation/utils/NumberText.h"
 #include "services/analytics/LogEventGold.h"
 
@@ -165,6 +166,10 @@ void Data::SetDayFirstBegin(bool value) {
 
 int Data::GameDay() const {
     return zumzum::GameDay::Today();
+}
+
+const std::string& Data::DeviceID() {
+    return engine::DeviceInfo::deviceUniqueIdentifier();
 }
 
 std::string_view Data::VERSION() {

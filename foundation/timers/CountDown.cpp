@@ -1,5 +1,7 @@
 #include "foundation/timers/CountDown.h"
 
+#include "foundation/utils/Commonfun.h"
+
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -53,15 +55,12 @@ void CountDown::Shop() {
 void CountDown::SetTime() {
     const float now = engine::Time::time();
     if (now <= EndTime) {
-        SetLabel(RemainingText(m_Format, WholeSeconds(static_cast<double>(EndTime) - now)));
+        Commonfun::SetLabel(m_time,
+                            RemainingText(m_Format, WholeSeconds(static_cast<double>(EndTime) - now)));
         return;
     }
     Shop();
     if (Endfun.IsAlive()) Endfun();
-}
-
-void CountDown::SetLabel(std::string text) {
-    if (engine::Text* label = m_time.Get()) label->SetText(std::move(text));
 }
 
 }  // namespace zumzum

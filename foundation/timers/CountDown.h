@@ -41,8 +41,6 @@ class CountDown : public engine::Behaviour {
 
   private:
     MyDelegate::VoidDelegate Tick() { return MyDelegate::VoidDelegate::bind<&CountDown::SetTime>(this); }
-    /// Writes the label; an absent label is left alone.
-    void SetLabel(std::string text);
 };
 
 }  // namespace zumzum

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/resources/BuiltInResources.h"
 #include "foundation/utils/ValueLists.h"
 
 namespace zumzum {
@@ -10,6 +11,8 @@ constexpr std::string_view kEntrySeparator = "},{";
 constexpr std::string_view kAssign = " = ";
 // The opening "{{" of the first piece and the closing "}}" of the last.
 constexpr std::size_t kOuterBraces = 2;
+// Built-in text resources are named without the extension of their file.
+constexpr std::string_view kTextFileExtension = ".txt";
 
 std::string_view DropFront(std::string_view text, std::size_t count) {
     return text.substr(std::min(count, text.size()));
@@ -44,6 +47,17 @@ StringDictionary PairListText<F>::StringToDictionary(std::string_view str) {
         dictionary.Set(std::string(key), std::move(value));
     }
     return dictionary;
+}
+
+template <UtilFlavor F>
+std::vector<StringDictionary> PairListText<F>::LoadTxtFromDictionaryList(std::string_view path) {
+    std::optional<std::string> text =
+        BuiltInResources::Store().ReadText(std::string(path).append(kTextFileExtension));
+    std::vector<StringDictionary> lines;
+    if (!text) return lines;
+    for (const std::string& line : ValueLists<F>::SplitFromStringList(*text, "\n"))
+        lines.push_back(StringToDictionary(line));
+    return lines;
 }
 
 template class PairListText<UtilFlavor::Commonfun>;

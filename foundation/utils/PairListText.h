@@ -3,6 +3,7 @@
 // values must not hold "},{", keys must not hold " = " and the last value must not hold "}".
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/utils/StringDictionary.h"
 #include "foundation/utils/UtilFlavor.h"
@@ -17,6 +18,9 @@ class PairListText {
     /// A new dictionary in text order; pieces without " = " after their first character are skipped and a
     /// repeated key takes the later value. Never reads outside the text, whatever it holds.
     static StringDictionary StringToDictionary(std::string_view str);
+    /// The built-in text file `path` + ".txt" cut at every "\n", each line read by StringToDictionary, in
+    /// line order; empty when the file cannot be read (the resource store logs why).
+    static std::vector<StringDictionary> LoadTxtFromDictionaryList(std::string_view path);
 };
 
 extern template class PairListText<UtilFlavor::Commonfun>;

@@ -1,6 +1,6 @@
 #pragma once
-// Serves the configuration tables the build generated from assets/tables, until the resource index does.
-#include <filesystem>
+// Serves the shipped configuration tables the way the game loads them: through the resource index of the
+// build's assets folder and the resource loader.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,13 +9,10 @@ namespace zumzum::test {
 
 class GeneratedTables {
   public:
-    /// Wires TableSource to Fetch.
+    /// Points the built-in resources at the build's assets folder and wires TableSource to the loader.
     static void Install();
-    /// The text of <Folder>/<resourceId>.asset; nullopt for an id that is not a plain name, or without a
-    /// file.
+    /// A table's data-object text as the loader serves it; nullopt when the index has no such table.
     static std::optional<std::string> Fetch(std::string_view resourceId);
-    /// Where the build writes the generated tables.
-    static std::filesystem::path Folder();
 };
 
 }  // namespace zumzum::test

@@ -55,14 +55,15 @@ std::optional<std::string> ReadText(const fs::path& path) {
 
 // Why the asset's content would not load as its kind; empty when it would (or when the kind is not read
 // here).
-std::string ContentProblem(ResourceType kind, const std::string& name, const std::string& text) {
+std::string ContentProblem(ResourceType kind, const std::string& file, const std::string& name,
+                           const std::string& text) {
     auto json = [&] { return nlohmann::json::parse(text, nullptr, false); };
     switch (kind) {
         case ResourceType::Stamplets:
         case ResourceType::FBX:
             return json().is_object() ? "" : "an object template must be a JSON object";
         case ResourceType::Datalith: {
-            if (name.ends_with(".asset")) return text.empty() ? "a table data object must not be empty" : "";
+            if (file.ends_with(".asset")) return text.empty() ? "a table data object must not be empty" : "";
             nlohmann::json document = json();
             bool shaped = document.is_object() && document.contains("type") && document["type"].is_string() &&
                           document.contains("fields") && document["fields"].is_object();
@@ -148,7 +149,7 @@ class Planner {
             Error(file, "cannot be read");
             return false;
         }
-        std::string problem = ContentProblem(kind, id, *text);
+        std::string problem = ContentProblem(kind, file, id, *text);
         if (!problem.empty()) Error(file, problem);
         return problem.empty();
     }

@@ -11,6 +11,7 @@
 #include "DataFixture.h"
 #include "ScrollInfo.gen.h"
 #include "data/player/LocalData.h"
+#include "support/LogCapture.h"
 
 namespace zumzum::test {
 namespace {
@@ -86,19 +87,23 @@ TEST_F(DataAwardsTest, TypesOutsideOneToSixAreIgnored) {
 
 TEST_F(DataAwardsTest, TheNamedScrollSettersReachTheirOwnCount) {
     Data& player = data();
-    void (Data::*setters[])(int) = {&Data::SetScroll1, &Data::SetScroll2, &Data::SetScroll3,
-                                    &Data::SetScroll4, &Data::SetScroll5, &Data::SetScroll6};
-    int (Data::*getters[])() const = {&Data::Scroll1, &Data::Scroll2, &Data::Scroll3,
-                                      &Data::Scroll4, &Data::Scroll5, &Data::Scroll6};
-    for (int n = 0; n < 6; ++n)
-        (player.*setters[n])(10 + n);
-    for (int n = 0; n < 6; ++n) {
-        EXPECT_EQ((player.*getters[n])(), 10 + n);
-        EXPECT_EQ(player.GetScroll(n + 1), 10 + n);
-        EXPECT_EQ(ScrollInfo::GetInfoById(n + 1)->OwnerCount(), 10 + n);
+    struct Named {
+        int type;
+        void (Data::*set)(int);
+        int (Data::*get)() const;
+    };
+    const Named counts[] = {{1, &Data::SetScroll1, &Data::Scroll1}, {2, &Data::SetScroll2, &Data::Scroll2},
+                            {3, &Data::SetScroll3, &Data::Scroll3}, {4, &Data::SetScroll4, &Data::Scroll4},
+                            {5, &Data::SetScroll5, &Data::Scroll5}, {6, &Data::SetScroll6, &Data::Scroll6}};
+    for (const Named& count : counts)
+        (player.*count.set)(10 + count.type);
+    for (const Named& count : counts) {
+        EXPECT_EQ((player.*count.get)(), 10 + count.type);
+        EXPECT_EQ(player.GetScroll(count.type), 10 + count.type);
+        EXPECT_EQ(ScrollInfo::GetInfoById(count.type)->OwnerCount(), 10 + count.type);
     }
     ClearJournal();
-    player.SetScroll3(12);
+    player.SetScroll3(13);
     EXPECT_TRUE(Journal().empty()) << "the same count reports nothing";
 }
 
@@ -181,7 +186,9 @@ TEST_F(DataAwardsTest, AThrowingListenerDoesNotUndoTheRewardList) {
     DispathMethod::registerEvent(DataTexts::kStoneUpdata,
                                  DispathMethod::MethodDelgate::FromLambda(
                                      [](const std::any&) { throw std::runtime_error("cell destroyed"); }));
+    LogCapture log;
     player.Award({Line(4, 3), Line(1, 5)}, false);
+    EXPECT_TRUE(log.Contains("a listener of"));
     EXPECT_EQ(m_store.Store().GetInt("LocalKeyStone", -1), 3);
     EXPECT_EQ(m_store.Store().GetInt("LocalKeyGold", -1), 305);
 }

@@ -6,6 +6,7 @@
 
 #include "DataFixture.h"
 #include "data/player/LocalData.h"
+#include "engine/device/DeviceInfo.h"
 
 namespace zumzum::test {
 namespace {
@@ -88,7 +89,9 @@ TEST_F(DataProgressTest, TheRecordsCarryTheFirstDayMarkAndTheFrontier) {
     EXPECT_EQ(JournalOf("Stone_Get"), Strings{"Stone_Get StoneNum=2 Type=UnKnown isNew=False Level_ID=4"});
 }
 
-TEST_F(DataProgressTest, DeviceTextsWithoutAPlatformValue) {
+TEST_F(DataProgressTest, DeviceTexts) {
+    engine::DeviceInfo::SetDeviceUniqueIdentifier("device-42");
+    EXPECT_EQ(Data::DeviceID(), "device-42");
     EXPECT_EQ(Data::VERSION(), "Unknown");
     EXPECT_EQ(Data::MODEL(), "Unknown");
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DataFixture.h"
+#include "support/LogCapture.h"
 
 namespace zumzum::test {
 namespace {
@@ -138,7 +139,9 @@ TEST_F(DataWalletTest, AThrowingListenerNeitherStopsNorUndoesTheChange) {
     DispathMethod::registerEvent(DataTexts::kGoldUpdata,
                                  DispathMethod::MethodDelgate::FromLambda(
                                      [](const std::any&) { throw std::runtime_error("label gone"); }));
+    LogCapture log;
     EXPECT_NO_THROW(player.SetGold(400));
+    EXPECT_TRUE(log.Contains("a listener of"));
     EXPECT_EQ(player.Gold(), 400);
     EXPECT_EQ(m_store.Store().GetInt("LocalKeyGold", -1), 400);
 }

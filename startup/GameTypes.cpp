@@ -1,0 +1,15 @@
+#include "startup/GameTypes.h"
+
+#include "data/settings/RegisterSettingsDataObjects.h"
+#include "engine/ui/UiComponentRegistration.h"
+#include "foundation/FoundationComponents.h"
+
+namespace zumzum {
+
+void RegisterGameTypes() {
+    engine::RegisterUiComponents();
+    RegisterFoundationComponents();
+    RegisterSettingsDataObjects();
+}
+
+}  // namespace zumzum
