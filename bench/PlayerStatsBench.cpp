@@ -4,18 +4,18 @@
 // - a bag of 500 items sorted by position, level and quality, as the equipment page rebuilds its list.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "EquipInfo.gen.h"
 #include "data/player/Data.h"
 #include "data/player/LocalData.h"
 #include "data/settings/ConfigOther.h"
-#include "data/tables/TableSource.h"
+#include "data/tables/TableSourceFromResources.h"
+#include "engine/assets/ResourceStore.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/time/Engine.h"
+#include "foundation/resources/BuiltInResources.h"
 #include "foundation/utils/NumberText.h"
 
 namespace {
@@ -23,20 +23,12 @@ namespace {
 using zumzum::Data;
 using zumzum::LocalData;
 
-std::optional<std::string> GeneratedTable(std::string_view table) {
-    std::ifstream in(std::string(ZUMZUM_GENERATED_TABLES_DIR) + "/" + std::string(table) + ".asset",
-                     std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // A fresh world and an in-memory player store holding `bag` and `worn`, with the shipped tables.
 class Player {
   public:
     Player(int talent, int talentR, const std::string& bag, const std::vector<int>& worn) {
-        zumzum::TableSource::SetProvider(&GeneratedTable);
+        zumzum::BuiltInResources::UseRoot(engine::ResourceStore::DefaultRoot());
+        zumzum::InstallTableSourceFromResources();
         zumzum::ConfigOther::isReady = true;
         zumzum::ConfigOther::Instance = std::make_shared<zumzum::ConfigOther>();
         engine::Engine::Reset();
