@@ -4,7 +4,6 @@
 // - a bag of 500 items sorted by position, level and quality, as the equipment page rebuilds its list.
 #include <benchmark/benchmark.h>
 
-#include <optional>
 #include <string>
 
 #include "EquipInfo.gen.h"
