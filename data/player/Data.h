@@ -162,8 +162,10 @@ class Data : public Singleton<Data>, public EconomyReportSource {
     void SetScroll6(int value);
     /// The count of equipment type `type`; 0 for a number outside 1..6.
     int GetScroll(int type) const;
+    int GetScroll(EquitType type) const { return GetScroll(static_cast<int>(type)); }
     /// Adds `count` (may be negative) to the count of type `id`; nothing for a number outside 1..6.
     void AddScroll(int id, int count);
+    void AddScroll(EquitType type, int value) { AddScroll(static_cast<int>(type), value); }
     /// One scroll of each entry's kind, in one store transaction.
     void AddScrollList(const std::vector<ScrollInfo>& list);
     /// The stored Scroll rows of the kinds owned twice or more, by type.
@@ -344,6 +346,8 @@ class Data : public Singleton<Data>, public EconomyReportSource {
     std::vector<std::shared_ptr<EquipInfo>> EquipListTatal();
     /// One item of row `Equip` into the bag, reported with ChangeTypeItem; nothing for an id without a row.
     void AddEquip(int Equip);
+    /// One item of each entry's row into the bag, all in one store transaction.
+    void AddEquipList(const std::vector<std::shared_ptr<EquipInfo>>& list);
     /// One item of row `Equip` out of the bag, reported with ChangeTypeItem; nothing when none is there.
     void RemoveEquip(int Equip);
     /// Wears an item of the bag (in one store transaction), returning the slot's previous item to the bag.

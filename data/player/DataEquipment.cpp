@@ -160,6 +160,13 @@ void Data::AddEquip(int Equip) {
     Post(EquipmentTexts::kCombineFlag);
 }
 
+void Data::AddEquipList(const std::vector<std::shared_ptr<EquipInfo>>& list) {
+    EquipmentTransaction change(*this);
+    for (const auto& entry : list)
+        if (entry) AddEquip(entry->m_Id);
+    change.Commit();
+}
+
 void Data::RemoveEquip(int Equip) {
     StringDictionary bag = StoredBag();
     const std::string id = NumberText::IntegerText(Equip);

@@ -85,6 +85,15 @@ TEST_F(DataAwardsTest, TypesOutsideOneToSixAreIgnored) {
     EXPECT_TRUE(Journal().empty());
 }
 
+TEST_F(DataAwardsTest, ScrollsByEquipmentTypeAreTheCountsOfThatNumber) {
+    Data& player = data();
+    player.AddScroll(EquitType::Shoe, 3);
+    player.AddScroll(EquitType::Shoe, -1);
+    EXPECT_EQ(player.Scroll6(), 2);
+    EXPECT_EQ(player.GetScroll(EquitType::Shoe), 2);
+    EXPECT_EQ(player.GetScroll(EquitType::Weapon), player.Scroll1());
+}
+
 TEST_F(DataAwardsTest, TheNamedScrollSettersReachTheirOwnCount) {
     Data& player = data();
     struct Named {

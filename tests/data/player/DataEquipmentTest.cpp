@@ -54,6 +54,15 @@ TEST_F(DataEquipmentTest, AddingAnIdTwiceAppendsOneEntryAndTwoItems) {
                                       Get(201000001, "LevelWin"), "post PanelEquipEventCombineFlag"}));
 }
 
+TEST_F(DataEquipmentTest, AStageDropListAddsOneItemPerEntry) {
+    Data& player = data();
+    player.EquipList();
+    auto row = std::make_shared<EquipInfo>(EquipInfo::Clone(*EquipInfo::GetInfoById(201000001)));
+    player.AddEquipList({row, row});
+    EXPECT_EQ(LocalData::EquipList(), "{{101000001 = 1},{201000001 = 2}}");
+    EXPECT_EQ(Counted(player.EquipList()), (Owned{{101000001, 1}, {201000001, 2}}));
+}
+
 TEST_F(DataEquipmentTest, AnItemAddedBeforeTheFirstReadShowsOnce) {
     Data& player = data();
     player.AddEquip(101000001);
