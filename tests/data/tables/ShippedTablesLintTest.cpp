@@ -2,12 +2,16 @@
 // source, the rows the code names exist, parallel lists match and computed id chains hold.
 #include <gtest/gtest.h>
 
+#include "foundation/resources/ResourceInfo.h"
+
 #include <functional>
 #include <map>
 
 #include "ShippedTables.h"
 #include "data/tables/TableAssetReader.h"
 #include "data/tables/format/TableFieldKind.h"
+#include "foundation/resources/ResourceInfo.h"
+#include "foundation/resources/ResourceType.h"
 #include "foundation/utils/Commonfun.h"
 #include "foundation/utils/NumberText.h"
 #include "support/LogCapture.h"
@@ -144,114 +148,11 @@ TEST_F(ShippedTablesTest, BothFeatureFlagsOpenAtSomePlayerLevel) {
 }
 
 TEST_F(ShippedTablesTest, EachSoundClipHasOneRowAndMusicLoops) {
-    const std::set<std::string> clips = {"ActiveSkillAssassinateDoubleRing",
-                                         "ActiveSkillPopCharge",
-                                         "AddBall",
-                                         "AddHPMax",
-                                         "BackstabBall_Sound",
-                                         "BallReturned",
-                                         "BattleLoop",
-                                         "BlastomereBall_Sound",
-                                         "BombBall_Sound",
-                                         "BomberExplosion",
-                                         "Boss1_chuifeng",
-                                         "Boss1_xuli",
-                                         "BossKill",
-                                         "BossLoop",
-                                         "Boss_Drop",
-                                         "Boss_Warning",
-                                         "BoxGetUI_BoxBoom",
-                                         "BoxGetUI_Get",
-                                         "BoxGetUI_GetPrev",
-                                         "Button_Click_Small",
-                                         "Cancel",
-                                         "ChapterBoxOpen",
-                                         "ComboThunder_Sound",
-                                         "Currency_Diamond",
-                                         "Currency_Gold",
-                                         "DropArrow",
-                                         "EggBreak",
-                                         "EnemiesDropDown",
-                                         "EnemiesMoveDown",
-                                         "EnemyDeath",
-                                         "EquipBattleFlag",
-                                         "EquipBeatBack",
-                                         "EquipDropStore",
-                                         "EquipPeaceShield",
-                                         "EquipSoulAttack",
-                                         "EquipThunder",
-                                         "EquipWave",
-                                         "Equip_Combine",
-                                         "Equip_UnWear",
-                                         "Equip_Wear",
-                                         "ExpLevelUp",
-                                         "FireAttack",
-                                         "Fireworks",
-                                         "fire_impact",
-                                         "FirstShotBall_Sound",
-                                         "FlameBall_Sound",
-                                         "GameOverUI_Digital_Scroll",
-                                         "GameOver_Victory",
-                                         "GoldAcquire",
-                                         "Heal",
-                                         "Heal_Sound",
-                                         "HeroDamage3",
-                                         "HeroDeath",
-                                         "HeroHit",
-                                         "HeroUnlock",
-                                         "IceAttack",
-                                         "IceBall_Sound",
-                                         "IceSplit_Sound",
-                                         "Invincible_Sound",
-                                         "KnightAttack",
-                                         "LaserBall_Sound",
-                                         "Laser_Sound",
-                                         "LevelUp",
-                                         "LevelUp6182",
-                                         "MagicAttack",
-                                         "MenuMusic",
-                                         "MissileBall_Sound",
-                                         "NearBall_Sound",
-                                         "PastorBossCome_Sound",
-                                         "PastorBossDead_Sound",
-                                         "PiggyBreak",
-                                         "PiggyDiamond",
-                                         "PoisonerExplosion",
-                                         "PowerUpRandomAngle",
-                                         "Ready",
-                                         "RobotFootsteps",
-                                         "SeckillBall_Sound",
-                                         "ShadowCopy_Sound",
-                                         "ShieldAttack",
-                                         "Shoot",
-                                         "Shop_DiamondBoxBomb",
-                                         "Shop_DiamondBoxWaggle",
-                                         "SkillRotateEnd",
-                                         "SkillRotating",
-                                         "SnipeBall_Sound",
-                                         "Sound_BallHit",
-                                         "SpawnerJump",
-                                         "SpiderBossCome_Sound",
-                                         "SpiderBossDead_Sound",
-                                         "SplitBossCome_Sound",
-                                         "SplitBossDead_Sound",
-                                         "SummonBossCome_Sound",
-                                         "SummonBossDead_Sound",
-                                         "Talent_Card",
-                                         "Talent_LevelUp",
-                                         "TapButton1",
-                                         "ThroughBall_Sound",
-                                         "ThunderAttack",
-                                         "TipsShow",
-                                         "Tips_Word",
-                                         "UICommon_QualityBlue",
-                                         "UICommon_QualityGreen",
-                                         "UICommon_QualityPurple",
-                                         "UICommon_RewardShow",
-                                         "UICommon_TextShow",
-                                         "UnlockSystemSound",
-                                         "WallHit",
-                                         "WarriorAttack"};
+    // The clips are the sounds of the shipped resource index.
+    ASSERT_NE(ResourceInfo::GetId("UI_Gray"), nullptr) << "the shipped index resolves";
+    std::set<std::string> clips;
+    for (const auto& [id, row] : ResourceInfo::ListDic)
+        if (ResourceTypeOfText(row->type) == ResourceType::AudioClip) clips.insert(id);
     ASSERT_EQ(clips.size(), 108u);
     std::multiset<std::string> used;
     for (const auto* row : SoundInfo::GetAllInfo(1)) {
