@@ -1,4 +1,5 @@
 // The player's total health and attack and the equipment totals, from the tracks, settings and worn items.
+#include <algorithm>
 #include <cmath>
 
 #include "EquipInfo.gen.h"
