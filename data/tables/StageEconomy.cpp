@@ -62,9 +62,9 @@ std::string Int(long long value) {
     return NumberText::IntegerText(value);
 }
 
-const LevelConfigInfo* LastStage() {
-    const LevelConfigInfo* last = nullptr;
-    for (const LevelConfigInfo* stage : LevelConfigInfo::GetAllInfo(1))
+LevelConfigInfo* LastStage() {
+    LevelConfigInfo* last = nullptr;
+    for (LevelConfigInfo* stage : LevelConfigInfo::GetAllInfo(1))
         if (last == nullptr || stage->m_Id > last->m_Id) last = stage;
     return last;
 }
@@ -262,13 +262,13 @@ EconomyReach StageEconomy::ReachOf(const EconomyPurchase& purchase, const Econom
 
 StageEconomy::Report StageEconomy::Check() {
     Report report;
-    const LevelConfigInfo* last = LastStage();
+    LevelConfigInfo* last = LastStage();
     if (last == nullptr) {
         report.problems.push_back("there is no stage");
         return report;
     }
     const EconomyAmounts run = RunThrough(last->m_Id);
-    const EconomyAmounts replay = StagePass(*LevelConfigInfo::GetInfoBySheetId(1, last->m_Id));
+    const EconomyAmounts replay = StagePass(*last);
     const std::vector<EconomyPurchase> talents = TalentPurchases();
     const std::vector<EconomyPurchase> paths = UpgradePaths();
 

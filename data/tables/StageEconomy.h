@@ -59,7 +59,8 @@ class StageEconomy {
     static std::vector<EconomyPurchase> TalentPurchases();
     /// Every item's level chain, from level 1 to its highest level.
     static std::vector<EconomyPurchase> UpgradePaths();
-    /// Gold, diamonds and experience come again with every win; stones only from boxes.
+    /// One purchase on its own against a run and what each further win adds: gold, diamonds, experience
+    /// and scrolls come again with every win; stones only from boxes.
     static EconomyReach ReachOf(const EconomyPurchase& purchase, const EconomyAmounts& run,
                                 const EconomyAmounts& replay);
 

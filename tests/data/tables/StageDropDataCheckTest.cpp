@@ -20,6 +20,19 @@ TEST_F(StageDropDataCheckTest, TheShippedStagesDrawFromSoundLists) {
     EXPECT_TRUE(problems.empty()) << problems.size() << " problems, the first: " << problems.front();
 }
 
+// A stage row that draws from sound lists, whatever the shipped row 5 holds.
+LevelConfigInfo SoundStage() {
+    LevelConfigInfo row = LevelConfigInfo::Clone(*LevelConfigInfo::GetInfoById(5));
+    row.m_AwardNum = {1, 2};
+    row.m_AwardCount = {70, 30};
+    row.m_AwardKey = {102, 103};
+    row.m_AwardWeight = {80, 20};
+    row.m_diamondAwardNum = {0, 5, 10};
+    row.m_diamondAwardCount = {50, 30, 20};
+    row.m_MaxScroll = {2, 4};
+    return row;
+}
+
 TEST_F(StageDropDataCheckTest, EachKindOfBrokenRowIsFound) {
     const struct {
         const char* problem;
@@ -70,7 +83,7 @@ TEST_F(StageDropDataCheckTest, EachKindOfBrokenRowIsFound) {
          }},
         {"LevelConfig 5: has a negative scroll budget", [](LevelConfigInfo& r) { r.m_MaxScroll = {-2}; }},
     };
-    const LevelConfigInfo sound = LevelConfigInfo::Clone(*LevelConfigInfo::GetInfoById(5));
+    const LevelConfigInfo sound = SoundStage();
     EXPECT_TRUE(StageDropDataCheck::RowProblems(sound).empty());
     for (const auto& c : cases) {
         LevelConfigInfo row = LevelConfigInfo::Clone(sound);
@@ -82,7 +95,7 @@ TEST_F(StageDropDataCheckTest, EachKindOfBrokenRowIsFound) {
 }
 
 TEST_F(StageDropDataCheckTest, AStageWithoutEquipmentNeedsNoDropKeys) {
-    LevelConfigInfo row = LevelConfigInfo::Clone(*LevelConfigInfo::GetInfoById(5));
+    LevelConfigInfo row = SoundStage();
     row.m_AwardNum = {0};
     row.m_AwardCount = {1};
     row.m_AwardKey.clear();
