@@ -17,6 +17,7 @@ class StageEconomyTest : public ShippedTablesTest {};
 TEST_F(StageEconomyTest, EveryTalentAndUpgradePathIsReachableButNotAfterTheFirstStages) {
     const StageEconomy::Report report = StageEconomy::Check();
     std::cout << report.figures;
+    RecordProperty("figures", report.figures);  // kept in the XML report too
     for (const std::string& problem : report.problems)
         ADD_FAILURE() << problem;
     EXPECT_FALSE(report.figures.empty());
