@@ -1,5 +1,5 @@
 // Talents on both tracks: the purchase rules of a node, its texts, the rows by effect kind, the talent
-// values the battle reads, and the track setters with their records and delayed refresh.
+// values the battle reads, the track setters with their records and delayed refresh, and the purchase.
 #include <gtest/gtest.h>
 
 #include "EquipmentFixture.h"
@@ -200,6 +200,57 @@ TEST_F(DataTalentTest, ASetterStoresReportsAndRefreshesThePageLater) {
     player.SetTalent(4);
     Frames(60);
     EXPECT_EQ(FullJournal().size(), 3u) << "without the game-UI layer there is no refresh";
+}
+
+TEST_F(DataTalentTest, APurchasePaysAndRaisesTheTrackWithTheTalentReason) {
+    Data& player = data();
+    player.ChangeTypeGold = ChangeType::GM;
+    player.ChangeTypeStone = ChangeType::GM;
+    Player(4, 1, 3, 500, 12);
+    ClearAll();
+
+    EXPECT_TRUE(player.BuyTalent(Node(5), false));
+    EXPECT_EQ(player.Gold(), 40);
+    EXPECT_EQ(player.Talent(), 5);
+    EXPECT_EQ(JournalOf("Coins_Use"), Strings{"Coins_Use CoinNum=-460 Type=Talent isNew=True Level_ID=1"});
+    EXPECT_EQ(JournalOf("Talent_Set"), Strings{"Talent_Set Index=5 Type=Talent"});
+    EXPECT_EQ(view.calls, Strings{"RollGold 500 40"});
+
+    ClearAll();
+    EXPECT_TRUE(player.BuyTalent(Node(4), true));
+    EXPECT_EQ(player.Stone(), 2);
+    EXPECT_EQ(player.TalentR(), 2);
+    EXPECT_EQ(JournalOf("Stone_Use"), Strings{"Stone_Use StoneNum=-10 Type=Talent isNew=True Level_ID=1"});
+    EXPECT_EQ(JournalOf("TalentR_Set"), Strings{"TalentR_Set Index=2 Type=Talent"});
+    EXPECT_TRUE(view.calls.empty()) << "stones have no rolling counter";
+}
+
+TEST_F(DataTalentTest, ANodeThatCannotBeBoughtNowChangesNothing) {
+    Data& player = data();
+    struct Case {
+        const char* what;
+        int node;
+        bool secondTrack;
+        int talent, talentR, level, gold, stone;
+    } cases[] = {
+        {"owned", 5, false, 5, 1, 3, 500, 12},
+        {"out of order", 5, false, 3, 1, 3, 500, 12},
+        {"too little gold", 5, false, 4, 1, 3, 459, 12},
+        {"level too low", 5, false, 4, 1, 2, 500, 12},
+        {"too few stones", 4, true, 4, 1, 3, 500, 9},
+        {"owned on the second track", 4, true, 4, 2, 3, 500, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Player(c.talent, c.talentR, c.level, c.gold, c.stone);
+        ClearAll();
+        EXPECT_FALSE(player.BuyTalent(Node(c.node), c.secondTrack));
+        EXPECT_EQ(player.Talent(), c.talent);
+        EXPECT_EQ(player.TalentR(), c.talentR);
+        EXPECT_EQ(player.Gold(), c.gold);
+        EXPECT_EQ(player.Stone(), c.stone);
+        EXPECT_TRUE(FullJournal().empty());
+    }
 }
 
 }  // namespace
