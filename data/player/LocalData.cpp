@@ -60,6 +60,11 @@ void WriteThrough(Cache<T>& cache, Written<T>& written, std::string_view key, T 
     cache.insert_or_assign(std::string(key), std::move(value));
 }
 
+template <class... Maps>
+void ClearEach(Maps&... maps) {
+    (maps.clear(), ...);
+}
+
 }  // namespace
 
 void LocalData::SetStore(engine::IPreferenceStore* store) {
@@ -83,10 +88,7 @@ engine::IPreferenceStore& LocalData::Store() {
 
 void LocalData::ClearCaches() {
     State& state = Current();
-    state.ints.clear();
-    state.floats.clear();
-    state.strings.clear();
-    state.bools.clear();
+    ClearEach(state.ints, state.floats, state.strings, state.bools);
 }
 
 int LocalData::GetInt(std::string_view key, int def) {
@@ -140,10 +142,7 @@ void LocalData::DeleteAll() {
 
 void LocalData::Save() {
     State& state = Current();
-    state.writtenInts.clear();
-    state.writtenFloats.clear();
-    state.writtenStrings.clear();
-    state.writtenBools.clear();
+    ClearEach(state.writtenInts, state.writtenFloats, state.writtenStrings, state.writtenBools);
 }
 
 const LocalData::KeyMap<int>& LocalData::LocalSaveInt() {

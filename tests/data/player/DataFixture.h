@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "AwardInfo.gen.h"
+#include "ScrollInfo.gen.h"
 #include "data/player/Data.h"
 #include "data/player/DataTexts.h"
 #include "data/player/LocalData.h"
@@ -32,6 +34,18 @@ namespace zumzum::test {
 inline constexpr int64_t kDataNow = 1700000000;
 
 /// Forwards every record to the recording sink and counts those that come inside a store transaction.
+/// A reward line of kind `kind` with its count.
+inline AwardInfo AwardLine(int kind, int count) {
+    AwardInfo line = AwardInfo::Clone(*AwardInfo::GetInfoById(kind));
+    line.Count = count;
+    return line;
+}
+
+/// A scroll entry of kind `kind`.
+inline ScrollInfo ScrollOf(int kind) {
+    return ScrollInfo::Clone(*ScrollInfo::GetInfoById(kind));
+}
+
 class TransactionWatchingSink final : public AnalyticsSink {
   public:
     TransactionWatchingSink(RecordingAnalyticsSink& records, int& insideTransaction)

@@ -17,12 +17,6 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-AwardInfo Line(int kind, int count) {
-    AwardInfo line = AwardInfo::Clone(*AwardInfo::GetInfoById(kind));
-    line.Count = count;
-    return line;
-}
-
 int NeedForLevel1() {
     return PlayerExpConfigInfo::GetInfoBySheetId(1, 1)->m_exp;
 }
@@ -69,7 +63,7 @@ TEST_F(DataStageOutcomeTest, TheDropsAndTheExperienceArriveWithTheirReasons) {
     StageOutcome outcome;
     outcome.isPass = false;
     outcome.addExp = NeedForLevel1() + 2;
-    outcome.awardList = {Line(1, 40), Line(11, outcome.addExp)};
+    outcome.awardList = {AwardLine(1, 40), AwardLine(11, outcome.addExp)};
     outcome.equipList = {EquipInfo::NewItem(201000001)};
     outcome.scrollList = {ScrollInfo::Clone(*ScrollInfo::GetInfoById(3))};
     EXPECT_TRUE(d.GrantStageOutcome(outcome)) << "the level rose";

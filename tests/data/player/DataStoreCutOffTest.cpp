@@ -37,16 +37,6 @@ const std::vector<std::string> kKeys = {
     "LocalKeyTalent",  "LocalKeyTalentR",
 };
 
-AwardInfo Line(int kind, int count) {
-    AwardInfo line = AwardInfo::Clone(*AwardInfo::GetInfoById(kind));
-    line.Count = count;
-    return line;
-}
-
-ScrollInfo Scroll(int kind) {
-    return ScrollInfo::Clone(*ScrollInfo::GetInfoById(kind));
-}
-
 int Need(int level) {
     return PlayerExpConfigInfo::GetInfoBySheetId(1, level)->m_exp;
 }
@@ -62,9 +52,9 @@ StageOutcome WonStage() {
     outcome.isPass = true;
     outcome.layer = 12;
     outcome.addExp = Need(1) + 1;
-    outcome.awardList = {Line(1, 80), Line(2, 3), Line(5, 1)};
+    outcome.awardList = {AwardLine(1, 80), AwardLine(2, 3), AwardLine(5, 1)};
     outcome.equipList = {Item(201000001), Item(101000002)};
-    outcome.scrollList = {Scroll(3)};
+    outcome.scrollList = {ScrollOf(3)};
     return outcome;
 }
 
@@ -98,7 +88,8 @@ void NoSeed(Data&) {}
 const Change kChanges[] = {
     {"RewardList", NoSeed,
      [](Data& d) {
-         d.Award({Line(1, 50), Line(2, 5), Line(3, 10), Line(4, 6), Line(7, 2)}, true);
+         d.Award({AwardLine(1, 50), AwardLine(2, 5), AwardLine(3, 10), AwardLine(4, 6), AwardLine(7, 2)},
+                 true);
      }},
     {"BoxClaim",
      [](Data& d) {
@@ -123,7 +114,7 @@ const Change kChanges[] = {
      [](Data& d) { d.BuyPowerWithDiamond(100, 30); }},
     {"ScrollList", NoSeed,
      [](Data& d) {
-         d.AddScrollList({Scroll(4), Scroll(4), Scroll(2)});
+         d.AddScrollList({ScrollOf(4), ScrollOf(4), ScrollOf(2)});
      }},
     {"StageWon", OnTheFrontier, [](Data& d) { d.GrantStageOutcome(WonStage()); }},
     {"StageLost", OnTheFrontier,

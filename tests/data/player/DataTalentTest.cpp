@@ -203,26 +203,49 @@ TEST_F(DataTalentTest, ASetterStoresReportsAndRefreshesThePageLater) {
 }
 
 TEST_F(DataTalentTest, APurchasePaysAndRaisesTheTrackWithTheTalentReason) {
+    struct Case {
+        const char* what;
+        int node;
+        bool secondTrack;
+        int gold, stone, talent, talentR;
+        Strings records;
+        Strings screen;
+    } cases[] = {
+        {"first track with gold",
+         5,
+         false,
+         40,
+         12,
+         5,
+         1,
+         {"Coins_Use CoinNum=-460 Type=Talent isNew=True Level_ID=1", "Talent_Set Index=5 Type=Talent"},
+         {"RollGold 500 40"}},
+        {"second track with stones",
+         4,
+         true,
+         500,
+         2,
+         4,
+         2,
+         {"Stone_Use StoneNum=-10 Type=Talent isNew=True Level_ID=1", "TalentR_Set Index=2 Type=Talent"},
+         {}},
+    };
     Data& player = data();
-    player.ChangeTypeGold = ChangeType::GM;
-    player.ChangeTypeStone = ChangeType::GM;
-    Player(4, 1, 3, 500, 12);
-    ClearAll();
-
-    EXPECT_TRUE(player.BuyTalent(Node(5), false));
-    EXPECT_EQ(player.Gold(), 40);
-    EXPECT_EQ(player.Talent(), 5);
-    EXPECT_EQ(JournalOf("Coins_Use"), Strings{"Coins_Use CoinNum=-460 Type=Talent isNew=True Level_ID=1"});
-    EXPECT_EQ(JournalOf("Talent_Set"), Strings{"Talent_Set Index=5 Type=Talent"});
-    EXPECT_EQ(view.calls, Strings{"RollGold 500 40"});
-
-    ClearAll();
-    EXPECT_TRUE(player.BuyTalent(Node(4), true));
-    EXPECT_EQ(player.Stone(), 2);
-    EXPECT_EQ(player.TalentR(), 2);
-    EXPECT_EQ(JournalOf("Stone_Use"), Strings{"Stone_Use StoneNum=-10 Type=Talent isNew=True Level_ID=1"});
-    EXPECT_EQ(JournalOf("TalentR_Set"), Strings{"TalentR_Set Index=2 Type=Talent"});
-    EXPECT_TRUE(view.calls.empty()) << "stones have no rolling counter";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        player.ChangeTypeGold = ChangeType::GM;
+        player.ChangeTypeStone = ChangeType::GM;
+        Player(4, 1, 3, 500, 12);
+        ClearAll();
+        EXPECT_TRUE(player.BuyTalent(Node(c.node), c.secondTrack));
+        EXPECT_EQ((std::vector<int>{player.Gold(), player.Stone(), player.Talent(), player.TalentR()}),
+                  (std::vector<int>{c.gold, c.stone, c.talent, c.talentR}));
+        Strings records;
+        for (const std::string& line : Journal())
+            if (!line.starts_with("post ") && !line.starts_with("user")) records.push_back(line);
+        EXPECT_EQ(records, c.records);
+        EXPECT_EQ(view.calls, c.screen);
+    }
 }
 
 TEST_F(DataTalentTest, ANodeThatCannotBeBoughtNowChangesNothing) {
