@@ -207,18 +207,19 @@ void Data::RemoveEquip(int Equip) {
 }
 
 void Data::UnEquip(EquitType type) {
+    // From the first broadcast on, so that nothing is broadcast for a change that is not stored.
+    LocalTransaction change;
     Post(EquipmentTexts::kUneuqip, type);
     ChangeTypeItem = ChangeType::UnEquip;
     const int slot = static_cast<int>(type);
     if (IsSlot(slot) && WornId(slot) != 0) {
-        LocalTransaction change;
         AddEquip(WornId(slot));
         LocalData::Set(SlotEntry(slot), 0);
         KeepMemory();
         WornCache(slot) = nullptr;
-        change.Commit();
     }
     PostStatsChanged();
+    change.Commit();
 }
 
 bool Data::Equip(const std::shared_ptr<EquipInfo>& info) {
