@@ -1,13 +1,16 @@
 #pragma once
 // The single facade over the player's state and its rules. Every change stores the value through LocalData,
 // posts its "ItemUpdata" + name + "Updata" broadcast and reports an analytics record with the caller's
-// reason. The rules are split by area over several sources (Data*.cpp); this header lists them all.
+// reason. Inside a store transaction the broadcasts, records and screen effects wait for its commit and
+// are dropped when it is undone. The rules are split by area over several sources (Data*.cpp); this header
+// lists them all.
 #include <any>
+#include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "data/player/AdReason.h"
@@ -16,6 +19,7 @@
 #include "data/player/EnergyRecovery.h"
 #include "data/player/EquipSort.h"
 #include "data/player/EquipSort2.h"
+#include "data/player/HomeMoveType1.h"
 #include "data/tables/EquitType.h"
 #include "foundation/core/Singleton.h"
 #include "foundation/core/TimeState.h"
@@ -29,6 +33,8 @@ class EquipInfo;
 class PlayerDataView;
 class PlayerExpConfigInfo;
 class ScrollInfo;
+struct StageOutcome;
+class TalentInfo;
 
 class Data : public Singleton<Data>, public EconomyReportSource {
   public:
@@ -39,6 +45,7 @@ class Data : public Singleton<Data>, public EconomyReportSource {
     ChangeType ChangeTypeItem = ChangeType::UnKnown;
     int HomeLevelIndex = 0;
     TimeState HomeMoveState;
+    HomeMoveType1 homeMoveType = HomeMoveType1::All;
     ChangeType ChangeTypePower = ChangeType::UnKnown;
     ChangeType ChangeTypelv = ChangeType::UnKnown;
     ChangeType ChangeTypeTalent = ChangeType::UnKnown;
@@ -180,6 +187,11 @@ class Data : public Singleton<Data>, public EconomyReportSource {
     /// Claims a box that can be claimed and is not yet: the claimed flag and the box's reward (reason Box)
     /// in one store transaction, with flying icons. False, changing nothing, otherwise.
     bool ClaimBox(BoxInfo& box);
+    /// What a finished stage (HomeLevelIndex) gives, in one store transaction: the experience (reason
+    /// LevelWin), the layer record and, after a win, the next stage on the frontier stage, the award lines
+    /// (the caller's reasons, no flying icons), the equipment (reason LevelWin) and the scrolls, and the
+    /// win streak. True when the level rose. The stage's own level records are the caller's.
+    bool GrantStageOutcome(const StageOutcome& outcome);
 
     // Level progress, boxes and unlocks.
     /// The first unclaimed box in row order, or the last box once all are claimed; nullptr without boxes.
@@ -221,15 +233,23 @@ class Data : public Singleton<Data>, public EconomyReportSource {
     /// Stores a reward list (and the claimed flag of `claimed` when set) in one store transaction, then
     /// starts the screens' effects.
     void Grant(const std::vector<AwardInfo>& list, bool isAnim, BoxInfo* claimed);
-    /// Posts on the string bus; a listener's exception is logged and never undoes a stored change.
+    /// Posts on the string bus once the change is stored; a listener's exception is logged and never
+    /// undoes a stored change.
     void Post(std::string_view name, const std::any& payload = {});
+    /// Sends an economy record (a LogEventGold call) with the player values of this moment, once the
+    /// change is stored.
+    void Report(const std::function<void()>& record);
+    /// Calls the screens once the change is stored; nothing without a view.
+    void Show(std::function<void(PlayerDataView&)> effect);
     /// "value/of", as the energy and experience texts show them.
     static std::string Ratio(int value, int of);
-    /// Sends one analytics user property.
+    /// Sends one analytics user property once the change is stored.
     static void SetUserProperty(std::string_view name, int value);
 
     PlayerDataView* m_view = nullptr;
     EnergyRecovery m_energy{EnergyRecovery::kDefaultMax, EnergyRecovery::kDefaultPeriod};
+    /// The store transaction that holds this object's in-memory state for a rollback; 0 for none.
+    std::uint64_t m_keptFor = 0;
 
   public:
     // ---- Talents, derived stats, equipment items, bag, worn slots, combine bar and their rules ----
@@ -239,6 +259,10 @@ class Data : public Singleton<Data>, public EconomyReportSource {
     // later, while the game-UI layer exists, refreshes the talent nodes and the bottom bar's dots.
     void SetTalent(int value);
     void SetTalentR(int value);
+    /// Buys the next node of a track when the row can be bought now (isUpgradeTip, isUpgradeTipR): the
+    /// price (gold with its rolling counter, or stones) and the track + 1 in one store transaction, all
+    /// with the reason Talent. False, changing nothing, otherwise.
+    bool BuyTalent(const TalentInfo& row, bool secondTrack);
 
     // The player's stats, computed on every read from the stored tracks, the settings and the worn items.
     /// Health maximum: base plus worn health, raised by the equipment buff, plus talent health, times the
@@ -414,6 +438,9 @@ class Data : public Singleton<Data>, public EconomyReportSource {
     std::vector<int> FirstLargestOverWorn(int (EquipInfo::*by)(),
                                           std::initializer_list<int (EquipInfo::*)()> values,
                                           std::vector<int> none);
+    /// Before a change of the bag list or the worn copies: inside a store transaction, keeps them (once per
+    /// transaction) to be put back when it is undone.
+    void KeepMemory();
     /// The worn item of slot 1..6 (the worn-slot rule); null for an empty slot or an id without a row.
     std::shared_ptr<EquipInfo> WornItem(int slot);
     /// The stored id of slot 1..6.
@@ -424,14 +451,10 @@ class Data : public Singleton<Data>, public EconomyReportSource {
     bool isOwned(EquipInfo& info, int count = 1);
     /// The bag's count of an id, from the stored bag.
     static int BagCount(int id);
-    /// Gold counter rolls (from, to) that a change started, played once the change is stored.
-    using GoldRolls = std::vector<std::pair<int, int>>;
-    /// Changes gold by `amount` through the setter, noting the counter's roll; nothing for 0.
-    void ChangeGold(int amount, GoldRolls& rolls);
-    /// Plays the noted rolls on the screens.
-    void RollGold(const GoldRolls& rolls);
+    /// Changes gold by `amount` through the setter, with the counter's roll; nothing for 0.
+    void ChangeGold(int amount);
     /// Returns what the upgrades of a consumed item cost: gold with reason `reason`, scrolls of its type.
-    void Refund(EquipInfo& info, ChangeType reason, GoldRolls& rolls);
+    void Refund(EquipInfo& info, ChangeType reason);
 };
 
 }  // namespace zumzum

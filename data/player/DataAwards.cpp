@@ -1,7 +1,6 @@
 // Data: scroll counts, reward lists and box claims.
 #include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <string>
 
@@ -83,15 +82,20 @@ int Data::GetScroll(int type) const {
 void Data::SetScroll(int type, int value) {
     const int count = GetScroll(type);
     if (value == count) return;
+    // The record comes before the store; it waits for it.
+    LocalTransaction transaction;
     ItemChange(std::string(DataTexts::kScrollItemPrefix) + NumberText::IntegerText(type), value - count);
     LocalData::Set(ScrollEntry(type), std::clamp(value, 0, kMostScrolls));
+    transaction.Commit();
 }
 
 void Data::ItemChange(std::string_view id, int count) {
-    if (count <= 0)
-        LogEventGold::Item_Use(id, count);
-    else
-        LogEventGold::Item_Get(id, count);
+    Report([item = std::string(id), count] {
+        if (count <= 0)
+            LogEventGold::Item_Use(item, count);
+        else
+            LogEventGold::Item_Get(item, count);
+    });
 }
 
 void Data::AddScroll(int id, int count) {
@@ -122,11 +126,6 @@ bool Data::isScroll() const {
 }
 
 void Data::Grant(const std::vector<AwardInfo>& list, bool isAnim, BoxInfo* claimed) {
-    std::vector<std::function<void()>> effects;
-    PlayerDataView* view = m_view;
-    auto effect = [&](auto call) {
-        if (view != nullptr) effects.push_back([view, call] { call(*view); });
-    };
     LocalTransaction transaction;
     if (claimed != nullptr) claimed->SetisAlready(true);
     for (const AwardInfo& line : list) {
@@ -135,24 +134,24 @@ void Data::Grant(const std::vector<AwardInfo>& list, bool isAnim, BoxInfo* claim
             case AwardType::Gold: {
                 const int from = Gold();
                 SetGold(from + count);
-                effect([from, to = Gold()](PlayerDataView& v) { v.RollGold(from, to); });
-                if (isAnim) effect([count](PlayerDataView& v) { v.FlyGold(count); });
+                Show([from, to = Gold()](PlayerDataView& v) { v.RollGold(from, to); });
+                if (isAnim) Show([count](PlayerDataView& v) { v.FlyGold(count); });
                 break;
             }
             case AwardType::Diamond: {
                 const int from = Diamond();
                 SetDiamond(from + count);
-                effect([from, to = Diamond()](PlayerDataView& v) { v.RollDiamond(from, to); });
-                if (isAnim) effect([count](PlayerDataView& v) { v.FlyDiamond(count); });
+                Show([from, to = Diamond()](PlayerDataView& v) { v.RollDiamond(from, to); });
+                if (isAnim) Show([count](PlayerDataView& v) { v.FlyDiamond(count); });
                 break;
             }
             case AwardType::Power:
                 SetPower(Power() + count);
-                if (isAnim) effect([count](PlayerDataView& v) { v.FlyPower(count); });
+                if (isAnim) Show([count](PlayerDataView& v) { v.FlyPower(count); });
                 break;
             case AwardType::Stone:
                 SetStone(Stone() + count);
-                if (isAnim) effect([count](PlayerDataView& v) { v.FlyStone(count); });
+                if (isAnim) Show([count](PlayerDataView& v) { v.FlyStone(count); });
                 break;
             case AwardType::Scroll01:
             case AwardType::Scroll02:
@@ -167,8 +166,6 @@ void Data::Grant(const std::vector<AwardInfo>& list, bool isAnim, BoxInfo* claim
         }
     }
     transaction.Commit();
-    for (const auto& start : effects)
-        start();
 }
 
 void Data::Award(const std::vector<AwardInfo>& list, bool isAnim) {

@@ -3,7 +3,7 @@
 
 #include "EquipInfo.gen.h"
 #include "data/player/Data.h"
-#include "data/player/EquipmentTransaction.h"
+#include "data/player/LocalTransaction.h"
 
 namespace zumzum {
 
@@ -52,19 +52,17 @@ std::shared_ptr<EquipInfo> Data::CombineEquip() {
     const std::shared_ptr<EquipInfo> result = primary->m_CombineInfo();
     if (result == nullptr || result->m_Type() != primary->m_Type()) return nullptr;
 
-    GoldRolls rolls;
-    EquipmentTransaction change(*this);
+    LocalTransaction change;
     ChangeTypeItem = ChangeType::Combine;
     if (worn > 0) UnEquip(primary->equitType());
     AddEquip(result->m_Id);
     RemoveEquip(primary->m_Id);
     for (const auto& material : materials) {
-        Refund(*material, ChangeType::Combine, rolls);
+        Refund(*material, ChangeType::Combine);
         RemoveEquip(material->m_Id);
     }
     if (worn > 0) Equip(result);
     change.Commit();
-    RollGold(rolls);
     return result;
 }
 

@@ -1,7 +1,7 @@
 // Upgrading and breaking down an item, and what both share with the combine: ownership, gold and refunds.
 #include "EquipInfo.gen.h"
 #include "data/player/Data.h"
-#include "data/player/EquipmentTransaction.h"
+#include "data/player/LocalTransaction.h"
 #include "data/player/PlayerDataView.h"
 
 namespace zumzum {
@@ -12,22 +12,16 @@ bool Data::isOwned(EquipInfo& info, int count) {
     return slot >= 1 && slot <= 6 && count == 1 && WornId(slot) == info.m_Id;
 }
 
-void Data::ChangeGold(int amount, GoldRolls& rolls) {
+void Data::ChangeGold(int amount) {
     if (amount == 0) return;
     const int from = Gold();
     SetGold(from + amount);
-    rolls.emplace_back(from, Gold());
+    Show([from, to = Gold()](PlayerDataView& view) { view.RollGold(from, to); });
 }
 
-void Data::RollGold(const GoldRolls& rolls) {
-    if (m_view == nullptr) return;
-    for (const auto& [from, to] : rolls)
-        m_view->RollGold(from, to);
-}
-
-void Data::Refund(EquipInfo& info, ChangeType reason, GoldRolls& rolls) {
+void Data::Refund(EquipInfo& info, ChangeType reason) {
     ChangeTypeGold = reason;
-    ChangeGold(info.BreakGold(), rolls);
+    ChangeGold(info.BreakGold());
     AddScroll(info.m_Type(), info.BreakScroll());
 }
 
@@ -35,11 +29,10 @@ std::shared_ptr<EquipInfo> Data::UpgradeEquip(const std::shared_ptr<EquipInfo>& 
     if (info == nullptr || !info->isCanUpgradeTips() || !isOwned(*info)) return nullptr;
     std::shared_ptr<EquipInfo> next = info->m_NextInfo();
     if (next == nullptr || next->m_Type() != info->m_Type()) return nullptr;
-    GoldRolls rolls;
-    EquipmentTransaction change(*this);
+    LocalTransaction change;
     ChangeTypeGold = ChangeType::UpgradeEquip;
     ChangeTypeItem = ChangeType::UpgradeEquip;
-    ChangeGold(-info->Gold(), rolls);
+    ChangeGold(-info->Gold());
     AddScroll(info->m_Type(), -info->Scroll());
     const bool worn = info->isEquip;
     if (worn) UnEquip(info->equitType());
@@ -50,7 +43,6 @@ std::shared_ptr<EquipInfo> Data::UpgradeEquip(const std::shared_ptr<EquipInfo>& 
         next->isEquip = true;
     }
     change.Commit();
-    RollGold(rolls);
     return next;
 }
 
@@ -58,15 +50,13 @@ std::shared_ptr<EquipInfo> Data::BreakDownEquip(const std::shared_ptr<EquipInfo>
     if (info == nullptr || !info->isBreakDown() || !isOwned(*info)) return nullptr;
     std::shared_ptr<EquipInfo> first = info->m_BreakInfo();
     if (first == nullptr) return nullptr;
-    GoldRolls rolls;
-    EquipmentTransaction change(*this);
+    LocalTransaction change;
     ChangeTypeItem = ChangeType::BreakDownEquip;
-    Refund(*info, ChangeType::BreakDownEquip, rolls);
+    Refund(*info, ChangeType::BreakDownEquip);
     if (info->isEquip) UnEquip(info->equitType());
     AddEquip(first->m_Id);
     RemoveEquip(info->m_Id);
     change.Commit();
-    RollGold(rolls);
     return first;
 }
 

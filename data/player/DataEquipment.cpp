@@ -5,9 +5,9 @@
 #include "data/player/Data.h"
 #include "data/player/EquipmentDataCheck.h"
 #include "data/player/EquipmentTexts.h"
-#include "data/player/EquipmentTransaction.h"
 #include "data/player/LocalData.h"
 #include "data/player/LocalKeyTable.h"
+#include "data/player/LocalTransaction.h"
 #include "foundation/utils/Commonfun.h"
 #include "foundation/utils/NumberText.h"
 #include "services/analytics/LogEventGold.h"
@@ -45,8 +45,23 @@ void Data::PostStatsChanged() {
     Post(EquipmentTexts::kHomeMoveBarFlag);
 }
 
+void Data::KeepMemory() {
+    const std::uint64_t transaction = LocalTransaction::OpenId();
+    if (transaction == 0 || transaction == m_keptFor) return;
+    m_keptFor = transaction;
+    LocalTransaction::OnRollback([this, bag = EquipListCache, built = isEquipListCache,
+                                  worn = std::array{EquipCache1, EquipCache2, EquipCache3, EquipCache4,
+                                                    EquipCache5, EquipCache6}]() mutable {
+        EquipListCache = std::move(bag);
+        isEquipListCache = built;
+        for (int slot = 1; slot <= kSlots; ++slot)
+            WornCache(slot) = std::move(worn[static_cast<std::size_t>(slot - 1)]);
+    });
+}
+
 std::vector<std::shared_ptr<EquipInfo>>& Data::EquipList() {
     if (isEquipListCache) return EquipListCache;
+    KeepMemory();
     isEquipListCache = true;
     EquipmentDataCheck::LogProblemsOnce();
     for (const auto& [key, value] : StoredBag()) {
@@ -75,7 +90,10 @@ std::shared_ptr<EquipInfo> Data::WornItem(int slot) {
     const int id = WornId(slot);
     if (id == 0) return nullptr;
     std::shared_ptr<EquipInfo>& cache = WornCache(slot);
-    if (cache == nullptr) cache = EquipInfo::NewItem(id);
+    if (cache == nullptr) {
+        KeepMemory();
+        cache = EquipInfo::NewItem(id);
+    }
     if (cache) cache->isEquip = true;
     return cache;
 }
@@ -154,14 +172,15 @@ void Data::AddEquip(int Equip) {
         const std::string* count = bag.Find(id);
         bag.Set(id, NumberText::IntegerText(count ? Commonfun::ConvertInt(*count) + 1 : 1));
         StoreBag(bag);
-        LogEventGold::Item_Get(id, 1);
+        Report([id] { LogEventGold::Item_Get(id, 1); });
+        KeepMemory();
         if (isEquipListCache) EquipListCache.push_back(std::make_shared<EquipInfo>(EquipInfo::Clone(*row)));
     }
     Post(EquipmentTexts::kCombineFlag);
 }
 
 void Data::AddEquipList(const std::vector<std::shared_ptr<EquipInfo>>& list) {
-    EquipmentTransaction change(*this);
+    LocalTransaction change;
     for (const auto& entry : list)
         if (entry) AddEquip(entry->m_Id);
     change.Commit();
@@ -180,29 +199,32 @@ void Data::RemoveEquip(int Equip) {
             bag.Set(id, NumberText::IntegerText(left));
     }
     StoreBag(bag);
-    if (held) LogEventGold::Item_Use(id, 1);
+    if (held) Report([id] { LogEventGold::Item_Use(id, 1); });
+    KeepMemory();
     const auto item = std::find_if(EquipListCache.begin(), EquipListCache.end(),
                                    [&](const auto& each) { return each->m_Id == Equip; });
     if (item != EquipListCache.end()) EquipListCache.erase(item);
 }
 
 void Data::UnEquip(EquitType type) {
+    // From the first broadcast on, so that nothing is broadcast for a change that is not stored.
+    LocalTransaction change;
     Post(EquipmentTexts::kUneuqip, type);
     ChangeTypeItem = ChangeType::UnEquip;
     const int slot = static_cast<int>(type);
     if (IsSlot(slot) && WornId(slot) != 0) {
-        EquipmentTransaction change(*this);
         AddEquip(WornId(slot));
         LocalData::Set(SlotEntry(slot), 0);
+        KeepMemory();
         WornCache(slot) = nullptr;
-        change.Commit();
     }
     PostStatsChanged();
+    change.Commit();
 }
 
 bool Data::Equip(const std::shared_ptr<EquipInfo>& info) {
     if (info == nullptr || !IsSlot(info->m_Type()) || BagCount(info->m_Id) <= 0) return false;
-    EquipmentTransaction change(*this);
+    LocalTransaction change;
     UnEquip(info->equitType());
     LocalData::Set(SlotEntry(info->m_Type()), info->m_Id);
     ChangeTypeItem = ChangeType::Equip;

@@ -54,7 +54,7 @@ void Data::Setlv(int value) {
         return;
     }
     LocalData::Setlv(value);
-    LogEventGold::Level_Set();
+    Report(&LogEventGold::Level_Set);
     Post(DataTexts::kLvUpdata);
     Post(DataTexts::kLvProgressUpdata);
 }
@@ -111,11 +111,14 @@ int Data::LevelIndex() const {
 
 void Data::SetLevelIndex(int value) {
     const int cleared = LevelIndex();
+    // The record comes before the store; it waits for it.
+    LocalTransaction transaction;
     if (cleared < value) SetUserProperty(DataTexts::kMaxLevelProperty, cleared);
     LocalData::SetLevelIndex(value);
     Post(DataTexts::kHomeEventUpdate, value);
     Post(DataTexts::kHomeEventChoose, value);
     Post(DataTexts::kHomeEventUpdateItemPos, value - 1);
+    transaction.Commit();
 }
 
 int Data::GetLevelLayer(int level) const {

@@ -32,10 +32,10 @@ void Data::SetTrack(int value, bool secondTrack) {
     if (value == (secondTrack ? TalentR() : Talent())) return;
     if (secondTrack) {
         LocalData::SetTalentR(value);
-        LogEventGold::TalentR_Set();
+        Report(&LogEventGold::TalentR_Set);
     } else {
         LocalData::SetTalent(value);
-        LogEventGold::Talent_Set();
+        Report(&LogEventGold::Talent_Set);
     }
     Post(EquipmentTexts::kHPUpdata);
     Post(EquipmentTexts::kATKUpdata);

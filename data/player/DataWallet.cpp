@@ -1,9 +1,11 @@
 // Data: the wallet, energy and its recovery, the economy records' source and the object's wiring.
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "data/player/Data.h"
 #include "data/player/DataTexts.h"
+#include "data/player/EconomyReportSnapshot.h"
 #include "data/player/LocalData.h"
 #include "data/player/LocalKeyTable.h"
 #include "data/player/LocalTransaction.h"
@@ -59,8 +61,31 @@ void Data::Awake() {
 }
 
 void Data::Post(std::string_view name, const std::any& payload) {
-    const std::string hook = "a listener of " + std::string(name);
-    engine::World::SafeCall(gameObject(), hook.c_str(), [&] { DispathMethod::dispathEvent(name, payload); });
+    LocalTransaction::AfterCommit([this, event = std::string(name), payload] {
+        const std::string hook = "a listener of " + event;
+        engine::World::SafeCall(gameObject(), hook.c_str(),
+                                [&] { DispathMethod::dispathEvent(event, payload); });
+    });
+}
+
+void Data::Report(const std::function<void()>& record) {
+    if (!LocalTransaction::IsOpen()) return record();
+    // The record reads the player values when it is sent; it reads them as they are now.
+    std::shared_ptr<const EconomyReportSnapshot> values;
+    if (registered != nullptr) values = std::make_shared<const EconomyReportSnapshot>(*registered);
+    LocalTransaction::AfterCommit([values, record] {
+        struct Restore {
+            ~Restore() { LogEventGold::SetSource(registered); }
+        } restore;
+        LogEventGold::SetSource(values.get());
+        record();
+    });
+}
+
+void Data::Show(std::function<void(PlayerDataView&)> effect) {
+    LocalTransaction::AfterCommit([this, effect = std::move(effect)] {
+        if (m_view != nullptr) effect(*m_view);
+    });
 }
 
 std::string Data::Ratio(int value, int of) {
@@ -69,18 +94,22 @@ std::string Data::Ratio(int value, int of) {
 }
 
 void Data::SetUserProperty(std::string_view name, int value) {
-    LogEvent::I().Track("").Add(name, value).UserSet();
+    LocalTransaction::AfterCommit(
+        [property = std::string(name), value] { LogEvent::I().Track("").Add(property, value).UserSet(); });
 }
 
 void Data::SetWallet(const WalletValue& wallet, int value) {
     const int old = LocalData::Get(wallet.entry);
     if (value == old) return;
     const int change = value - old;
-    (change > 0 ? wallet.get : wallet.use)(change);
+    // The records come before the store; they wait for it.
+    LocalTransaction transaction;
+    Report([record = change > 0 ? wallet.get : wallet.use, change] { record(change); });
     if (!wallet.propertyBefore.empty()) SetUserProperty(wallet.propertyBefore, old);
     LocalData::Set(wallet.entry, std::max(value, 0));
     if (!wallet.propertyAfter.empty()) SetUserProperty(wallet.propertyAfter, LocalData::Get(wallet.entry));
     Post(wallet.broadcast);
+    transaction.Commit();
 }
 
 int Data::Gold() const {
@@ -133,13 +162,13 @@ void Data::SetPower(int value) {
     if (value != energy) {
         const int64_t powerTime =
             m_energy.TimeAfterSet(energy, value, LocalData::powerTime(), NetworkTime::Now());
-        if (value > energy) {
-            LogEventGold::Power_Get(value - energy);
-        } else {
-            LogEventGold::Power_Use(value - energy);
-            LogEventGold::Deduct_Energy();
-        }
         LocalTransaction transaction;
+        if (value > energy) {
+            Report([change = value - energy] { LogEventGold::Power_Get(change); });
+        } else {
+            Report([change = value - energy] { LogEventGold::Power_Use(change); });
+            Report(&LogEventGold::Deduct_Energy);
+        }
         LocalData::Setpower(std::max(value, 0));
         LocalData::SetpowerTime(StoredTime::FromSeconds(powerTime));
         transaction.Commit();
@@ -158,7 +187,7 @@ void Data::OnCountDown() {
         transaction.Commit();
     }
     Post(DataTexts::kPowerTimeUpdata);
-    if (m_view != nullptr) m_view->CheckGuide();
+    Show([](PlayerDataView& view) { view.CheckGuide(); });
 }
 
 bool Data::BuyPowerWithDiamond(int price, int power) {

@@ -22,6 +22,10 @@ struct KeyHash {
 template <class T>
 using Cache = std::unordered_map<std::string, T, KeyHash, std::equal_to<>>;
 
+// The value last written per key and kind, since the last Save.
+template <class T>
+using Written = LocalData::KeyMap<T>;
+
 struct State {
     engine::IPreferenceStore* store = nullptr;
     std::unique_ptr<engine::PreferenceStore> owned;
@@ -29,6 +33,10 @@ struct State {
     Cache<float> floats;
     Cache<std::string> strings;
     Cache<bool> bools;
+    Written<int> writtenInts;
+    Written<float> writtenFloats;
+    Written<std::string> writtenStrings;
+    Written<bool> writtenBools;
 };
 
 State& Current() {
@@ -44,11 +52,17 @@ T CachedRead(Cache<T>& cache, std::string_view key, Read read) {
     return value;
 }
 
-// The store first: a write that fails leaves the cache agreeing with the store.
+// The store first: a write that fails leaves the cache agreeing with the store and is not recorded.
 template <class T, class Write>
-void WriteThrough(Cache<T>& cache, std::string_view key, T value, Write write) {
+void WriteThrough(Cache<T>& cache, Written<T>& written, std::string_view key, T value, Write write) {
     write(LocalData::Store());
+    written.insert_or_assign(std::string(key), value);
     cache.insert_or_assign(std::string(key), std::move(value));
+}
+
+template <class... Maps>
+void ClearEach(Maps&... maps) {
+    (maps.clear(), ...);
 }
 
 }  // namespace
@@ -74,10 +88,7 @@ engine::IPreferenceStore& LocalData::Store() {
 
 void LocalData::ClearCaches() {
     State& state = Current();
-    state.ints.clear();
-    state.floats.clear();
-    state.strings.clear();
-    state.bools.clear();
+    ClearEach(state.ints, state.floats, state.strings, state.bools);
 }
 
 int LocalData::GetInt(std::string_view key, int def) {
@@ -98,20 +109,26 @@ bool LocalData::GetBool(std::string_view key, bool def) {
 }
 
 void LocalData::SetInt(std::string_view key, int value) {
-    WriteThrough(Current().ints, key, value, [&](auto& store) { store.SetInt(key, value); });
+    State& state = Current();
+    WriteThrough(state.ints, state.writtenInts, key, value, [&](auto& store) { store.SetInt(key, value); });
 }
 
 void LocalData::SetFloat(std::string_view key, float value) {
-    WriteThrough(Current().floats, key, value, [&](auto& store) { store.SetFloat(key, value); });
+    State& state = Current();
+    WriteThrough(state.floats, state.writtenFloats, key, value,
+                 [&](auto& store) { store.SetFloat(key, value); });
 }
 
 void LocalData::SetString(std::string_view key, std::string_view value) {
-    WriteThrough(Current().strings, key, std::string(value),
+    State& state = Current();
+    WriteThrough(state.strings, state.writtenStrings, key, std::string(value),
                  [&](auto& store) { store.SetString(key, value); });
 }
 
 void LocalData::SetBool(std::string_view key, bool value) {
-    WriteThrough(Current().bools, key, value, [&](auto& store) { store.SetInt(key, value ? 1 : 0); });
+    State& state = Current();
+    WriteThrough(state.bools, state.writtenBools, key, value,
+                 [&](auto& store) { store.SetInt(key, value ? 1 : 0); });
 }
 
 void LocalData::ChangeBool(std::string_view key, bool def) {
@@ -121,6 +138,24 @@ void LocalData::ChangeBool(std::string_view key, bool def) {
 void LocalData::DeleteAll() {
     Store().DeleteAll();
     ClearCaches();
+}
+
+void LocalData::Save() {
+    State& state = Current();
+    ClearEach(state.writtenInts, state.writtenFloats, state.writtenStrings, state.writtenBools);
+}
+
+const LocalData::KeyMap<int>& LocalData::LocalSaveInt() {
+    return Current().writtenInts;
+}
+const LocalData::KeyMap<float>& LocalData::LocalSaveFloat() {
+    return Current().writtenFloats;
+}
+const LocalData::KeyMap<std::string>& LocalData::LocalSaveString() {
+    return Current().writtenStrings;
+}
+const LocalData::KeyMap<bool>& LocalData::LocalSaveBool() {
+    return Current().writtenBools;
 }
 
 bool LocalData::is8080() {

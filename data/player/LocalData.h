@@ -1,6 +1,8 @@
 #pragma once
 // The one path to the player's stored values: typed reads through a read cache, and writes that reach the
 // preference store at once. Main thread only.
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -12,6 +14,10 @@ namespace zumzum {
 
 class LocalData {
   public:
+    /// Key to value, of one kind.
+    template <class T>
+    using KeyMap = std::map<std::string, T, std::less<>>;
+
     /// Reads and writes go to `store` from now on (not owned; nullptr detaches); the read caches start empty.
     static void SetStore(engine::IPreferenceStore* store);
     /// Opens the store file "prefs.sqlite" in the data folder and uses it; start-up calls this once.
@@ -34,6 +40,15 @@ class LocalData {
     static void ChangeBool(std::string_view key, bool def);
     /// Deletes every key of the store and empties the read caches, so nothing wiped is read again.
     static void DeleteAll();
+    /// Empties the written-keys maps; writes nothing and leaves every stored and cached value.
+    static void Save();
+
+    // The written-keys maps: every key stored through this class since the last Save, with its last value
+    // (also when a transaction later undid it). Nothing in the game reads them.
+    static const KeyMap<int>& LocalSaveInt();
+    static const KeyMap<float>& LocalSaveFloat();
+    static const KeyMap<std::string>& LocalSaveString();
+    static const KeyMap<bool>& LocalSaveBool();
 
     /// A key table entry read with its own default.
     template <class T>

@@ -18,16 +18,6 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-AwardInfo Line(int kind, int count) {
-    AwardInfo line = AwardInfo::Clone(*AwardInfo::GetInfoById(kind));
-    line.Count = count;
-    return line;
-}
-
-ScrollInfo Scroll(int kind) {
-    return ScrollInfo::Clone(*ScrollInfo::GetInfoById(kind));
-}
-
 class DataAwardsTest : public DataTest {
   protected:
     void SetUp() override {
@@ -133,7 +123,7 @@ TEST_F(DataAwardsTest, TheScrollListNamesKindsOwnedTwiceOrMore) {
 
 TEST_F(DataAwardsTest, AScrollListAddsOneOfEachEntry) {
     Data& player = data();
-    player.AddScrollList({Scroll(4), Scroll(4), Scroll(4), Scroll(2)});
+    player.AddScrollList({ScrollOf(4), ScrollOf(4), ScrollOf(4), ScrollOf(2)});
     EXPECT_EQ(player.Scroll4(), 3);
     EXPECT_EQ(player.Scroll2(), 1);
     EXPECT_EQ(JournalOf("Item_Get").size(), 4u);
@@ -142,7 +132,7 @@ TEST_F(DataAwardsTest, AScrollListAddsOneOfEachEntry) {
 TEST_F(DataAwardsTest, ARewardListIsStoredAtOnceAndTheGoldCounterOnlyRollsTheShownValue) {
     Data& player = data();
     player.ChangeTypeGold = ChangeType::GM;
-    player.Award({Line(1, 50), Line(11, 20), Line(7, 2)}, false);
+    player.Award({AwardLine(1, 50), AwardLine(11, 20), AwardLine(7, 2)}, false);
     EXPECT_EQ(player.Gold(), 350);
     EXPECT_EQ(player.Scroll3(), 2);
     EXPECT_EQ(player.CurrExp(), 0) << "experience is the caller's";
@@ -154,7 +144,8 @@ TEST_F(DataAwardsTest, ARewardListIsStoredAtOnceAndTheGoldCounterOnlyRollsTheSho
 
 TEST_F(DataAwardsTest, WithAnimationTheIconsFlyForTheCurrenciesAndEnergy) {
     Data& player = data();
-    player.Award({Line(1, 50), Line(2, 5), Line(3, 10), Line(4, 6), Line(7, 2)}, true);
+    player.Award({AwardLine(1, 50), AwardLine(2, 5), AwardLine(3, 10), AwardLine(4, 6), AwardLine(7, 2)},
+                 true);
     EXPECT_EQ(player.Gold(), 350);
     EXPECT_EQ(player.Diamond(), 5);
     EXPECT_EQ(player.Power(), 40) << "a reward may take energy above the maximum";
@@ -165,7 +156,7 @@ TEST_F(DataAwardsTest, WithAnimationTheIconsFlyForTheCurrenciesAndEnergy) {
 
 TEST_F(DataAwardsTest, TwoGoldLinesEachAddTheirAmount) {
     Data& player = data();
-    player.Award({Line(1, 50), Line(1, 70)}, false);
+    player.Award({AwardLine(1, 50), AwardLine(1, 70)}, false);
     EXPECT_EQ(player.Gold(), 420);
     EXPECT_EQ(view.calls, (Strings{"RollGold 300 350", "RollGold 350 420"}));
     EXPECT_EQ(JournalOf("Coins_Get").size(), 2u);
@@ -173,7 +164,7 @@ TEST_F(DataAwardsTest, TwoGoldLinesEachAddTheirAmount) {
 
 TEST_F(DataAwardsTest, UnknownKindsAndEmptyListsGrantNothing) {
     Data& player = data();
-    AwardInfo unknown = Line(1, 10);
+    AwardInfo unknown = AwardLine(1, 10);
     unknown.m_Id = 12;
     player.Award({unknown}, true);
     player.Award({}, true);
@@ -185,7 +176,7 @@ TEST_F(DataAwardsTest, UnknownKindsAndEmptyListsGrantNothing) {
 TEST_F(DataAwardsTest, WithoutAViewTheRewardIsStillStored) {
     Data& player = data();
     player.SetView(nullptr);
-    player.Award({Line(2, 9)}, true);
+    player.Award({AwardLine(2, 9)}, true);
     EXPECT_EQ(player.Diamond(), 9);
     EXPECT_TRUE(view.calls.empty());
 }
@@ -196,7 +187,7 @@ TEST_F(DataAwardsTest, AThrowingListenerDoesNotUndoTheRewardList) {
                                  DispathMethod::MethodDelgate::FromLambda(
                                      [](const std::any&) { throw std::runtime_error("cell destroyed"); }));
     LogCapture log;
-    player.Award({Line(4, 3), Line(1, 5)}, false);
+    player.Award({AwardLine(4, 3), AwardLine(1, 5)}, false);
     EXPECT_TRUE(log.Contains("a listener of"));
     EXPECT_EQ(m_store.Store().GetInt("LocalKeyStone", -1), 3);
     EXPECT_EQ(m_store.Store().GetInt("LocalKeyGold", -1), 305);

@@ -1,5 +1,5 @@
 // Talents on both tracks: the purchase rules of a node, its texts, the rows by effect kind, the talent
-// values the battle reads, and the track setters with their records and delayed refresh.
+// values the battle reads, the track setters with their records and delayed refresh, and the purchase.
 #include <gtest/gtest.h>
 
 #include "EquipmentFixture.h"
@@ -200,6 +200,80 @@ TEST_F(DataTalentTest, ASetterStoresReportsAndRefreshesThePageLater) {
     player.SetTalent(4);
     Frames(60);
     EXPECT_EQ(FullJournal().size(), 3u) << "without the game-UI layer there is no refresh";
+}
+
+TEST_F(DataTalentTest, APurchasePaysAndRaisesTheTrackWithTheTalentReason) {
+    struct Case {
+        const char* what;
+        int node;
+        bool secondTrack;
+        int gold, stone, talent, talentR;
+        Strings records;
+        Strings screen;
+    } cases[] = {
+        {"first track with gold",
+         5,
+         false,
+         40,
+         12,
+         5,
+         1,
+         {"Coins_Use CoinNum=-460 Type=Talent isNew=True Level_ID=1", "Talent_Set Index=5 Type=Talent"},
+         {"RollGold 500 40"}},
+        {"second track with stones",
+         4,
+         true,
+         500,
+         2,
+         4,
+         2,
+         {"Stone_Use StoneNum=-10 Type=Talent isNew=True Level_ID=1", "TalentR_Set Index=2 Type=Talent"},
+         {}},
+    };
+    Data& player = data();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        player.ChangeTypeGold = ChangeType::GM;
+        player.ChangeTypeStone = ChangeType::GM;
+        Player(4, 1, 3, 500, 12);
+        ClearAll();
+        EXPECT_TRUE(player.BuyTalent(Node(c.node), c.secondTrack));
+        EXPECT_EQ((std::vector<int>{player.Gold(), player.Stone(), player.Talent(), player.TalentR()}),
+                  (std::vector<int>{c.gold, c.stone, c.talent, c.talentR}));
+        Strings records;
+        for (const std::string& line : Journal())
+            if (!line.starts_with("post ") && !line.starts_with("user")) records.push_back(line);
+        EXPECT_EQ(records, c.records);
+        EXPECT_EQ(view.calls, c.screen);
+    }
+}
+
+TEST_F(DataTalentTest, ANodeThatCannotBeBoughtNowChangesNothing) {
+    Data& player = data();
+    struct Case {
+        const char* what;
+        int node;
+        bool secondTrack;
+        int talent, talentR, level, gold, stone;
+    } cases[] = {
+        {"owned", 5, false, 5, 1, 3, 500, 12},
+        {"out of order", 5, false, 3, 1, 3, 500, 12},
+        {"too little gold", 5, false, 4, 1, 3, 459, 12},
+        {"level too low", 5, false, 4, 1, 2, 500, 12},
+        {"too few stones", 4, true, 4, 1, 3, 500, 9},
+        {"owned on the second track", 4, true, 4, 2, 3, 500, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Player(c.talent, c.talentR, c.level, c.gold, c.stone);
+        ClearAll();
+        EXPECT_FALSE(player.BuyTalent(Node(c.node), c.secondTrack));
+        EXPECT_EQ(player.Talent(), c.talent);
+        EXPECT_EQ(player.TalentR(), c.talentR);
+        EXPECT_EQ(player.Gold(), c.gold);
+        EXPECT_EQ(player.Stone(), c.stone);
+        EXPECT_TRUE(FullJournal().empty());
+    }
 }
 
 }  // namespace

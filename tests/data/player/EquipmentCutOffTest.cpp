@@ -1,10 +1,13 @@
 // Every equipment change with the store cut off at each of its writes in turn: the next run finds the old
-// state or, once every write got through, the new one; no item, gold or scroll is lost or made twice, and
-// the bag list and worn copies in memory agree with the store.
+// state or, once every write got through, the new one; no item, gold or scroll is lost or made twice, the
+// bag list and worn copies in memory agree with the store, and nothing is broadcast, reported or shown for
+// a change that did not get through.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "EquipmentFixture.h"
 #include "data/player/LocalKeyTable.h"
@@ -159,6 +162,8 @@ class EquipmentCutOffTest : public EquipmentTest, public ::testing::WithParamInt
         bool made;
         Holdings stored;
         int writes;
+        /// The broadcasts and records, then the screen calls.
+        std::vector<std::string> journal;
     };
     Run RunCutOff(const Operation& op, int failingWrite, Holdings* before = nullptr) {
         LocalDataScope scope;
@@ -169,6 +174,7 @@ class EquipmentCutOffTest : public EquipmentTest, public ::testing::WithParamInt
         data().EquipList();
         data().BodyEquip();
         if (before != nullptr) *before = Stored(scope);
+        ClearAll();
         FailingPreferenceStore failing(scope.Store(), failingWrite);
         LocalData::SetStore(&failing);
         bool made = false;
@@ -177,8 +183,12 @@ class EquipmentCutOffTest : public EquipmentTest, public ::testing::WithParamInt
         } catch (const engine::PreferenceError&) {
         }
         ExpectMemoryAgrees(failingWrite);
+        EXPECT_EQ(DeliveredInsideTransaction(), 0)
+            << "write " << failingWrite << ": nothing before the commit";
         LocalData::SetStore(&scope.Store());
-        return {made, Stored(scope), failing.Writes()};
+        std::vector<std::string> journal = FullJournal();
+        journal.insert(journal.end(), view.calls.begin(), view.calls.end());
+        return {made, Stored(scope), failing.Writes(), journal};
     }
 };
 
@@ -189,14 +199,18 @@ TEST_P(EquipmentCutOffTest, AnyCutLeavesTheOldOrTheNewHoldings) {
     ASSERT_TRUE(whole.made);
     EXPECT_EQ(whole.stored, op.after) << "what the rule gives";
     ASSERT_GE(whole.writes, 2);
+    ASSERT_FALSE(whole.journal.empty());
     for (int failing = 1; failing <= whole.writes; ++failing) {
         const Run cut = RunCutOff(op, failing);
         EXPECT_FALSE(cut.made);
         EXPECT_EQ(cut.stored, before) << "cut at write " << failing << " of " << whole.writes;
+        EXPECT_EQ(cut.journal, std::vector<std::string>{})
+            << "cut at write " << failing << " of " << whole.writes;
     }
     const Run last = RunCutOff(op, whole.writes + 1);
     EXPECT_TRUE(last.made);
     EXPECT_EQ(last.stored, op.after);
+    EXPECT_EQ(last.journal, whole.journal);
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, EquipmentCutOffTest, ::testing::ValuesIn(kOperations),

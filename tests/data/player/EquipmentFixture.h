@@ -30,6 +30,7 @@ class EquipmentTest : public DataTest {
             const std::string event(name);
             DispathMethod::registerEvent(
                 event, DispathMethod::MethodDelgate::FromLambda([this, event](const std::any& payload) {
+                    NoteIfInsideTransaction();
                     m_equipmentPosts.push_back({Journal().size(), "post " + event + PayloadText(payload)});
                 }));
         }

@@ -189,6 +189,39 @@ TEST_F(LocalDataTest, AFailedWriteLeavesStoreAndCacheAlike) {
     EXPECT_EQ(LocalData::Gold(), 300);
 }
 
+TEST_F(LocalDataTest, TheWrittenKeysMapsHoldEveryWriteUntilSave) {
+    LocalData::Save();
+    LocalData::SetGold(5);
+    LocalData::SetGold(6);
+    LocalData::SetFloat("volume", 0.5f);
+    LocalData::SetEquipList("{}");
+    LocalData::SetisMusic(false);
+    LocalData::ChangeBool("never-set", true);
+    EXPECT_EQ(LocalData::Diamond(), 0);
+    FailingPreferenceStore failing(m_scope.Store(), 1);
+    LocalData::SetStore(&failing);
+    EXPECT_THROW(LocalData::SetStone(9), engine::PreferenceError);
+    LocalData::SetStore(&m_scope.Store());
+    LocalData::SetGold(6);
+
+    using Ints = LocalData::KeyMap<int>;
+    using Bools = LocalData::KeyMap<bool>;
+    EXPECT_EQ(LocalData::LocalSaveInt(), (Ints{{"LocalKeyGold", 6}})) << "reads and failed writes are not";
+    EXPECT_EQ(LocalData::LocalSaveFloat(), (LocalData::KeyMap<float>{{"volume", 0.5f}}));
+    EXPECT_EQ(LocalData::LocalSaveString(), (LocalData::KeyMap<std::string>{{"LocalKeyEquipList", "{}"}}));
+    EXPECT_EQ(LocalData::LocalSaveBool(), (Bools{{"LocalKeyisMusic", false}, {"never-set", false}}));
+
+    LocalData::Save();
+    EXPECT_TRUE(LocalData::LocalSaveInt().empty());
+    EXPECT_TRUE(LocalData::LocalSaveFloat().empty());
+    EXPECT_TRUE(LocalData::LocalSaveString().empty());
+    EXPECT_TRUE(LocalData::LocalSaveBool().empty());
+    m_scope.Store().SetInt("LocalKeyGold", 1);  // behind LocalData's back: the cache still answers
+    EXPECT_EQ(LocalData::Gold(), 6) << "Save writes nothing and keeps the caches";
+    EXPECT_EQ(m_scope.Store().GetString("LocalKeyEquipList", ""), "{}");
+    EXPECT_FALSE(LocalData::isMusic());
+}
+
 // An equip that moves an item from the bag to a slot: bag text and slot must agree.
 void Equip(int id, const char* bagAfter) {
     LocalTransaction transaction;

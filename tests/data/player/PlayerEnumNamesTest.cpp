@@ -5,6 +5,7 @@
 #include "data/player/AdReason.h"
 #include "data/player/AdType.h"
 #include "data/player/ChangeType.h"
+#include "data/player/HomeMoveType1.h"
 
 namespace {
 
@@ -28,6 +29,13 @@ TEST(PlayerEnumNamesTest, AdTypeAndAdReasonNames) {
     EXPECT_EQ(ToString(static_cast<AdType>(2)), "Reward");
     EXPECT_EQ(ToString(static_cast<AdReason>(0)), "BuyPower");
     EXPECT_EQ(ToString(AdReason::Resurgence), "Resurgence");
+}
+
+TEST(PlayerEnumNamesTest, HomeMoveType1Names) {
+    EXPECT_EQ(ToString(static_cast<HomeMoveType1>(0)), "All");
+    EXPECT_EQ(ToString(static_cast<HomeMoveType1>(1)), "Horizontal");
+    EXPECT_EQ(ToString(static_cast<HomeMoveType1>(2)), "Vertical");
+    EXPECT_EQ(ToString(static_cast<HomeMoveType1>(3)), "");
 }
 
 }  // namespace
