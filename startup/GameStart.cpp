@@ -4,6 +4,8 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "data/player/LocalData.h"
 #include "engine/device/DataFolder.h"
@@ -67,16 +69,18 @@ StartExit StartGame(const StartOptions& options) {
         return failure.Exit();
     }
 
-    StepResult settings = LoadSettingsObjects();
-    StepResult tables = LoadConfigurationTables();
-    StepResult templates = InstanceObjectTemplates();
-    bool ready = Report(settings, "resource load mode " + std::string(ToString(ResourceLoadType::m_type)) +
-                                      "; loaded the settings objects " + Joined(settings.loaded));
-    ready = Report(tables, "loaded the " + std::to_string(tables.loaded.size()) + " configuration tables") &&
-            ready;
-    ready =
-        Report(templates, "instanced the " + std::to_string(templates.loaded.size()) + " object templates") &&
-        ready;
+    const StepResult settings = LoadSettingsObjects();
+    const StepResult tables = LoadConfigurationTables();
+    const StepResult templates = InstanceObjectTemplates();
+    const std::pair<const StepResult&, std::string> steps[] = {
+        {settings, "resource load mode " + std::string(ToString(ResourceLoadType::m_type)) +
+                       "; loaded the settings objects " + Joined(settings.loaded)},
+        {tables, "loaded every configuration table (" + std::to_string(tables.loaded.size()) + ")"},
+        {templates,
+         "instanced every object template of the index (" + std::to_string(templates.loaded.size()) + ")"}};
+    bool ready = true;
+    for (const auto& [step, loadedLine] : steps)
+        ready = Report(step, loadedLine) && ready;
     if (!ready) return StartExit::GameDataUnusable;
     Say("the battle and the screens are not built yet, so there is nothing to play.");
     return StartExit::Ready;

@@ -119,17 +119,17 @@ const StartCase kCases[] = {
      "configuration table Award not loaded: cannot open file "
      "'{assets}/Res/Datalith/Datalith_Excel/Award.asset': "
      "No such file or directory",
-     "configuration tables"},
+     "configuration table"},
     {"DamagedTable", [](Start& s) { Write(Table(s, "Box"), "garbage\n"); }, 1,
      "configuration table Box not loaded: Table Box could not be loaded: line 1: expected \"%YAML 1.1\", "
      "found "
      "\"garbage\"",
-     "configuration tables"},
+     "configuration table"},
     {"BrokenTemplate",
      [](Start& s) { Write(s.assets / "Res/Stamplets/Stamplets_Samples/SampleTemplate.json", "[1, 2"); }, 1,
      "object template SampleTemplate not loaded: object template "
      "'Res/Stamplets/Stamplets_Samples/SampleTemplate.json' not loaded: not a JSON object",
-     "object templates"},
+     "object template"},
     {"ReadOnlyStore",
      [](Start& s) {
          StoreWithProgress(s.data / "prefs.sqlite");
@@ -207,8 +207,8 @@ TEST_F(GameStartTest, ASoundStartSaysWhatItLoadedAndCheckedAndEndsReady) {
           std::string("zumzum: resource load mode Resources; loaded the settings objects ResourceLoadType, "
                       "ConfigUrbix, ConfigOther, ConfigLayout, ConfigCurve, ConfigTime, ConfigDev, "
                       "GameSceneConfig\n"),
-          std::string("zumzum: loaded the 25 configuration tables\n"),
-          std::string("zumzum: instanced the 1 object templates\n")})
+          std::string("zumzum: loaded every configuration table (25)\n"),
+          std::string("zumzum: instanced every object template of the index (1)\n")})
         EXPECT_NE(run.out.find(said), std::string::npos) << said << "\nin:\n" << run.out;
     EXPECT_TRUE(fs::is_regular_file(m_start.data / "prefs.sqlite"));
 }
