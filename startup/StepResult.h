@@ -1,5 +1,7 @@
 #pragma once
 // What one start-up step loaded, and one line for each thing it could not load.
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,10 +17,10 @@ struct StepResult {
     std::vector<std::string> failures;
 
     /// Keeps `name` as loaded when `ok` and no error line was written for it; otherwise adds the line
-    /// "<what> <name> not loaded: <cause>". For a resource id (`indexed`) that the index does not list, that
-    /// is the cause.
+    /// "<what> <name> not loaded: <cause>", followed by " (file <file>)" when a `file` is given and the cause
+    /// does not name it. For a resource id (`indexed`) that the index does not list, that is the cause.
     void Record(std::string_view what, std::string_view name, bool ok, const LoadProblems& problems,
-                bool indexed = true);
+                bool indexed = true, const std::optional<std::filesystem::path>& file = std::nullopt);
 };
 
 }  // namespace zumzum

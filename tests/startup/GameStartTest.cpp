@@ -122,8 +122,7 @@ const StartCase kCases[] = {
      "configuration table"},
     {"DamagedTable", [](Start& s) { Write(Table(s, "Box"), "garbage\n"); }, 1,
      "configuration table Box not loaded: Table Box could not be loaded: line 1: expected \"%YAML 1.1\", "
-     "found "
-     "\"garbage\"",
+     "found \"garbage\" (file {assets}/Res/Datalith/Datalith_Excel/Box.asset)",
      "configuration table"},
     {"BrokenTemplate",
      [](Start& s) { Write(s.assets / "Res/Stamplets/Stamplets_Samples/SampleTemplate.json", "[1, 2"); }, 1,
@@ -226,8 +225,7 @@ TEST_P(GameStartFailure, IsOneLineWithTheFileTheCauseAndTheExitCode) {
     ProgramRun run = Run();
     EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
     const std::string line = "zumzum: " + WithFolders(c.line, m_start, m_start.program);
-    EXPECT_EQ(run.err.rfind(line, 0), 0u) << run.err;
-    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line:\n" << run.err;
+    EXPECT_EQ(run.err, line + "\n");
     EXPECT_EQ(run.out.find(c.unsaid), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("nothing to play"), std::string::npos) << run.out;
     if (storeExisted) {
