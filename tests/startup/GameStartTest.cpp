@@ -13,6 +13,7 @@
 #include "engine/assets/ResourceStore.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "startup/ProgramRun.h"
+#include "support/FilePermissionsApply.h"
 #include "support/ScratchFolder.h"
 
 namespace zumzum::test {
@@ -53,6 +54,8 @@ struct StartCase {
     std::string line;
     /// What stdout must not say, since that step did not load.
     std::string unsaid;
+    /// The damage is a read-only file or folder, which binds the program only under file permissions.
+    bool readOnly = false;
 };
 
 const StartCase kCases[] = {
@@ -137,12 +140,12 @@ const StartCase kCases[] = {
      2,
      "cannot open the player's store: preference store: cannot write {data}/prefs.sqlite: the file is "
      "read-only",
-     "settings objects"},
+     "settings objects", true},
     {"ReadOnlyDataFolder",
      [](Start& s) { fs::permissions(s.data, fs::perms::owner_read | fs::perms::owner_exec); }, 2,
      "cannot open the player's store: preference store: cannot open {data}/prefs.sqlite: unable to open "
      "database file",
-     "settings objects"},
+     "settings objects", true},
     {"DamagedStore", [](Start& s) { Write(s.data / "prefs.sqlite", std::string(4096, 'x')); }, 2,
      "cannot open the player's store: preference store: {data}/prefs.sqlite is damaged (file is not a "
      "database); it was left as it is",
@@ -216,6 +219,8 @@ class GameStartFailure : public GameStartTest, public ::testing::WithParamInterf
 
 TEST_P(GameStartFailure, IsOneLineWithTheFileTheCauseAndTheExitCode) {
     const StartCase& c = GetParam();
+    if (c.readOnly && !FilePermissionsApply::BindsPrograms())
+        GTEST_SKIP() << "file permissions do not bind the programs this test starts";
     c.damage(m_start);
     const fs::path damagedStore = m_start.data / "prefs.sqlite";
     const bool storeExisted = fs::exists(damagedStore);

@@ -176,11 +176,14 @@ TEST_P(PreferenceStoreUnwritable, IsNotOpened) {
     if (c.folderReadOnly) fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
 
     std::string failure;
+    bool bound = false;
     {
         zumzum::test::FilePermissionsApply permissions;
-        failure = OpenFailure(file);
+        bound = permissions.Binds();
+        if (bound) failure = OpenFailure(file);
     }
     fs::permissions(folder, fs::perms::owner_all);
+    if (!bound) GTEST_SKIP() << "file permissions do not bind this process";
     EXPECT_NE(failure.find(c.expected + file.string()), std::string::npos) << failure;
     if (c.storeExists) {
         fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
