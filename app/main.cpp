@@ -1,44 +1,28 @@
-// The game's entry point. Until the screens exist it prepares the player's store and the game data, checks
-// that every configuration table loads, and reports what stands.
+// The game's entry point. Until the screens exist it finds, loads and checks everything the game needs (the
+// assets, the player's store, the settings, the tables and the templates) and reports what stands.
 #include <CLI/CLI.hpp>
-#include <cstdio>
-#include <exception>
 #include <string>
 
-#include "data/player/LocalData.h"
-#include "data/settings/ApplyServiceSettings.h"
-#include "data/tables/ShippedTableCheck.h"
-#include "data/tables/TableSourceFromResources.h"
-#include "engine/device/DataFolder.h"
-#include "startup/GameTypes.h"
+#include "startup/GameStart.h"
+
+namespace {
+
+constexpr const char* kFolders = R"(Folders, each the first of its list that is given:
+  player data  --data-dir; $ZUMZUM_DATA_DIR; $XDG_DATA_HOME/zumzum (an absolute XDG_DATA_HOME only);
+               $HOME/.local/share/zumzum. Created when missing.
+  assets       --assets-dir; $ZUMZUM_ASSETS_DIR; the first folder named "assets" in the program's folder
+               or one of the three folders above it (a build keeps it beside the program).
+Exit codes: 0 ready; 1 the game's data (assets, settings, tables, templates) cannot be loaded;
+  2 the player's store cannot be opened for reading and writing.)";
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Zumzum: a portrait ball-bounce battle game"};
-    std::string dataDir;
-    app.add_option("--data-dir", dataDir,
-                   "Folder for the player's saved state (default: $XDG_DATA_HOME/zumzum)");
+    app.footer(kFolders);
+    zumzum::StartOptions options;
+    app.add_option("--data-dir", options.dataDir, "Folder for the player's saved state");
+    app.add_option("--assets-dir", options.assetsDir, "The built assets folder the game loads");
     CLI11_PARSE(app, argc, argv);
-
-    try {
-        if (!dataDir.empty()) engine::DataFolder::SetPath(dataDir);
-        zumzum::LocalData::OpenStore();
-        std::printf("zumzum: player store ready in %s\n", engine::DataFolder::Path().c_str());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "zumzum: cannot open the player's store: %s\n", e.what());
-        return 1;
-    }
-
-    zumzum::RegisterGameTypes();
-    zumzum::ApplyServiceSettings();
-    zumzum::InstallTableSourceFromResources();
-    if (auto missing = zumzum::UnloadableTables(); !missing.empty()) {
-        for (const std::string& table : missing)
-            std::fprintf(stderr, "zumzum: the configuration table %s could not be loaded\n", table.c_str());
-        return 1;
-    }
-    std::puts("zumzum: the settings and all configuration tables loaded.");
-    std::puts(
-        "zumzum: the platform core, the foundation services, the game data and the player store are built; "
-        "the battle and the screens are not, so there is nothing to play yet.");
-    return 0;
+    return static_cast<int>(zumzum::StartGame(options));
 }

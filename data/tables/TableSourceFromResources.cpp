@@ -8,12 +8,14 @@
 
 namespace zumzum {
 
+std::optional<std::string> TableTextFromResources(std::string_view resourceId) {
+    auto table = std::dynamic_pointer_cast<engine::TextDataObject>(LoadManager::LoadDatalit(resourceId));
+    if (!table) return std::nullopt;
+    return table->text();
+}
+
 void InstallTableSourceFromResources() {
-    TableSource::SetProvider([](std::string_view resourceId) -> std::optional<std::string> {
-        auto table = std::dynamic_pointer_cast<engine::TextDataObject>(LoadManager::LoadDatalit(resourceId));
-        if (!table) return std::nullopt;
-        return table->text();
-    });
+    TableSource::SetProvider(&TableTextFromResources);
 }
 
 }  // namespace zumzum

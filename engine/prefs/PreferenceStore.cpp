@@ -85,6 +85,53 @@ struct CloseDatabase {
 };
 using DatabaseHandle = std::unique_ptr<sqlite3, CloseDatabase>;
 
+// Failures that say the file or its folder cannot be written, and those that say the file is damaged.
+bool IsUnwritable(int code) {
+    int primary = code & 0xff;
+    return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM;
+}
+bool IsDamage(int code) {
+    int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+[[noreturn]] void FailDamaged(sqlite3* db, const std::filesystem::path& file, std::string_view problem) {
+    // A checkpoint at close would write the journal into the damaged file; the player's file stays as it is.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    throw PreferenceError("preference store: " + file.string() + " is damaged (" + std::string(problem) +
+                          "); it was left as it is");
+}
+
+[[noreturn]] void FailUnwritable(const std::filesystem::path& file, std::string_view reason) {
+    throw PreferenceError("preference store: cannot write " + file.string() + ": " + std::string(reason));
+}
+
+// One statement of the opening; its failure says what it means for the player's file.
+void OpenStep(sqlite3* db, const std::filesystem::path& file, const char* sql, std::string_view what,
+              int (*onRow)(void*, int, char**, char**) = nullptr, void* rows = nullptr) {
+    int code = sqlite3_exec(db, sql, onRow, rows, nullptr);
+    if (code == SQLITE_OK) return;
+    if (IsDamage(code)) FailDamaged(db, file, sqlite3_errmsg(db));
+    if (IsUnwritable(code)) FailUnwritable(file, sqlite3_errmsg(db));
+    Fail(db, std::string(what) + " of " + file.string());
+}
+
+// The quick check's first findings; a sound file gives the one row "ok".
+struct Problems {
+    static constexpr int kShown = 3;
+    std::string text;
+    int count = 0;
+
+    static int Collect(void* problems, int columns, char** values, char**) {
+        auto& found = *static_cast<Problems*>(problems);
+        if (columns < 1 || values[0] == nullptr || std::string_view(values[0]) == "ok") return 0;
+        if (found.count++ >= kShown) return 0;
+        if (!found.text.empty()) found.text += "; ";
+        found.text += values[0];
+        return 0;
+    }
+};
+
 DatabaseHandle OpenFile(const std::filesystem::path& file) {
     sqlite3* raw = nullptr;
     int code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -94,16 +141,22 @@ DatabaseHandle OpenFile(const std::filesystem::path& file) {
         throw PreferenceError("preference store: cannot open " + file.string() + ": " + reason);
     }
     sqlite3_extended_result_codes(db.get(), 1);
-    // The column has no declared type, so each value keeps the kind it was stored with.
-    Check(
-        db.get(),
-        sqlite3_exec(db.get(),
-                     "PRAGMA journal_mode = WAL;"
-                     "PRAGMA synchronous = FULL;"
-                     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;",
-                     nullptr, nullptr, nullptr),
-        "set-up of " + file.string());
+    // SQLite falls back to reading alone when the file is write-protected; a store that cannot keep the
+    // player's progress is not opened.
+    if (sqlite3_db_readonly(db.get(), "main") == 1) FailUnwritable(file, "the file is read-only");
+    // Another process may hold the file: every statement from here on waits for it.
     Check(db.get(), sqlite3_busy_timeout(db.get(), 2000), "busy time-out");
+    Problems problems;
+    OpenStep(db.get(), file, "PRAGMA quick_check", "integrity check", &Problems::Collect, &problems);
+    if (problems.count > 0) FailDamaged(db.get(), file, problems.text);
+    // The column has no declared type, so each value keeps the kind it was stored with.
+    OpenStep(db.get(), file,
+             "PRAGMA journal_mode = WAL;"
+             "PRAGMA synchronous = FULL;"
+             "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;",
+             "set-up");
+    // Takes the write lock once, so a file or folder that refuses writes is found now, not at the first set.
+    OpenStep(db.get(), file, "BEGIN IMMEDIATE; ROLLBACK;", "write check");
     return db;
 }
 

@@ -9,7 +9,9 @@ namespace engine {
 
 class PreferenceStore final : public IPreferenceStore {
   public:
-    /// Opens or creates the store file; throws PreferenceError when it cannot be opened.
+    /// Opens or creates the store file for reading and writing, after a quick integrity check. Throws
+    /// PreferenceError when it cannot be opened, cannot be written (a read-only file or folder) or is
+    /// damaged; a damaged file is left exactly as it was.
     explicit PreferenceStore(const std::filesystem::path& file);
     /// Closes the file; an open transaction is rolled back.
     ~PreferenceStore() override;

@@ -8,11 +8,10 @@
 #include "data/tables/ShippedTableCheck.h"
 #include "engine/assets/ResourceStore.h"
 #include "foundation/resources/BuiltInResources.h"
-#include "foundation/resources/LoadManager.h"
 #include "foundation/resources/ResourceInfo.h"
+#include "startup/TemplateCheck.h"
 #include "support/EngineTest.h"
 #include "support/GeneratedTables.h"
-#include "support/LogCapture.h"
 
 namespace zumzum::test {
 namespace {
@@ -27,18 +26,10 @@ class ShippedDataLintTest : public EngineTest {
 
 TEST_F(ShippedDataLintTest, EveryTemplateInstancesWithEveryComponentFieldAndHandlerResolved) {
     ASSERT_NE(ResourceInfo::GetId("UI_Gray"), nullptr) << "the shipped index resolves";
-    std::vector<std::string> templates;
-    for (const auto& [id, row] : ResourceInfo::ListDic) {
-        ResourceType kind = ResourceTypeOfText(row->type);
-        if (kind == ResourceType::Stamplets || kind == ResourceType::FBX) templates.push_back(id);
-    }
-    ASSERT_FALSE(templates.empty());
-    for (const std::string& id : templates) {
-        LogCapture log;
-        EXPECT_NE(LoadManager::Load(id), nullptr) << id;
-        for (const auto& line : log.lines)
-            ADD_FAILURE() << id << ": " << line.text;
-    }
+    StepResult templates = InstanceObjectTemplates();
+    EXPECT_FALSE(templates.loaded.empty());
+    for (const std::string& failure : templates.failures)
+        ADD_FAILURE() << failure;
 }
 
 TEST_F(ShippedDataLintTest, EveryConfigurationTableLoads) {

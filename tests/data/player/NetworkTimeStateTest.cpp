@@ -11,6 +11,7 @@
 #include "foundation/core/MyDebug.h"
 #include "support/FailingPreferenceStore.h"
 #include "support/LogCapture.h"
+#include "support/ReadableName.h"
 
 namespace zumzum::test {
 namespace {
@@ -198,7 +199,8 @@ TEST_P(TestTimeShiftTest, ShiftsNowAtOnceAndMarksServerTimeForLaterRuns) {
 }
 
 // The developer panel's four buttons.
-INSTANTIATE_TEST_SUITE_P(PanelShifts, TestTimeShiftTest, ::testing::Values(-60, 60, -3600, 3600));
+INSTANTIATE_TEST_SUITE_P(PanelShifts, TestTimeShiftTest, ::testing::Values(-60, 60, -3600, 3600),
+                         [](const auto& info) { return test::ReadableNumber(info.param) + "s"; });
 
 struct DayClockCase {
     int64_t now;

@@ -6,6 +6,7 @@
 #include "NetworkTimeFixture.h"
 #include "foundation/core/MyDebug.h"
 #include "support/LogCapture.h"
+#include "support/ReadableName.h"
 
 namespace zumzum::test {
 namespace {
@@ -42,7 +43,9 @@ TEST_P(TickScaleTest, TicksCountScaledTimeAndNowDoesNot) {
     EXPECT_EQ(NetworkTime::Now(), kServerTime + 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(TimeScales, TickScaleTest, ::testing::ValuesIn(kScales));
+INSTANTIATE_TEST_SUITE_P(TimeScales, TickScaleTest, ::testing::ValuesIn(kScales), [](const auto& info) {
+    return "Scale" + test::ReadableNumber(info.param.timeScale);
+});
 
 TEST_F(NetworkTimeTest, TheTicksEndWithTheClocksObject) {
     NetworkTime* clock = CreateClock();

@@ -4,6 +4,7 @@
 
 #include "data/tables/TableAssetError.h"
 #include "data/tables/format/TableAssetFormat.h"
+#include "support/ReadableName.h"
 
 namespace zumzum {
 namespace {
@@ -64,7 +65,11 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{K::ListVector2, ":\n    - {x: 1, y: 2}\n    - {x: 3, y: 0}\n",
                  std::vector<Vector2>{{1, 2}, {3, 0}}},
         FormCase{K::ListVector3, ": []\n", std::vector<Vector3>{}},
-        FormCase{K::ListVector4, ":\n    - {x: 1, y: 2, z: 3, w: 4}\n", std::vector<Vector4>{{1, 2, 3, 4}}}));
+        FormCase{K::ListVector4, ":\n    - {x: 1, y: 2, z: 3, w: 4}\n", std::vector<Vector4>{{1, 2, 3, 4}}}),
+    [](const auto& info) {
+        return test::ReadableName(TableFieldKinds::CppType(info.param.kind)) + "_" +
+               test::ReadableName(info.param.lines);
+    });
 
 TEST(TableAssetParser, SheetsWithoutRecordsStayAsEmptySheets) {
     const StoredField fields[] = {{"m_Id", TableFieldKind::Int}};

@@ -10,6 +10,7 @@
 #include "engine/time/Time.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
+#include "support/ReadableName.h"
 #include "support/SilentClip.h"
 
 namespace {
@@ -57,7 +58,8 @@ TEST_P(AudioTimeScaleTest, AClipPlaysForItsLengthInRealTime) {
     EXPECT_FALSE(source->isPlaying()) << "still playing at " << engine::Time::unscaledTime();
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, AudioTimeScaleTest, ::testing::Values(1.0f, 0.0f, 0.25f, 3.0f));
+INSTANTIATE_TEST_SUITE_P(Scales, AudioTimeScaleTest, ::testing::Values(1.0f, 0.0f, 0.25f, 3.0f),
+                         [](const auto& info) { return "Scale" + zumzum::test::ReadableNumber(info.param); });
 
 TEST_F(AudioSourceTest, ALoopPlaysUntilStopped) {
     AudioSource* source = NewSource();

@@ -16,6 +16,7 @@
 #include "foundation/FoundationComponents.h"
 #include "foundation/timers/DelayFunction.h"
 #include "support/EngineTest.h"
+#include "support/ReadableName.h"
 
 namespace zumzum::test {
 namespace {
@@ -180,7 +181,12 @@ INSTANTIATE_TEST_SUITE_P(Formats, CountDownFormatTest,
                                            FormatCase{CountDownFormat::M_S, 3725.5f, "01:02:05"},
                                            FormatCase{CountDownFormat::H_M_S, 90061.5f, "01:01:01"},
                                            FormatCase{CountDownFormat::D_H_M_S, 90061.5f, "1天01:01:01"},
-                                           FormatCase{static_cast<CountDownFormat>(7), 65.5f, ""}));
+                                           FormatCase{static_cast<CountDownFormat>(7), 65.5f, ""}),
+                         [](const auto& info) {
+                             std::string_view format = ToString(info.param.format);
+                             return std::string(format.empty() ? "Unknown" : format) + "_" +
+                                    test::ReadableNumber(info.param.count) + "s";
+                         });
 
 TEST_F(CountDownTest, ATemplateBindsTheLabelAndTheFormat) {
     engine::RegisterUiComponents();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DelayFunctionFixture.h"
+#include "support/ReadableName.h"
 
 namespace zumzum::test {
 namespace {
@@ -31,7 +32,10 @@ TEST_P(LoopClockTest, LoopCountsScaledTime) {
 
 INSTANTIATE_TEST_SUITE_P(TimeScales, LoopClockTest,
                          ::testing::Values(ClockCase{1, {"a@1", "a@4", "a@8"}}, ClockCase{0, {"a@1"}},
-                                           ClockCase{2, {"a@1", "a@2", "a@4", "a@6", "a@8"}}));
+                                           ClockCase{2, {"a@1", "a@2", "a@4", "a@6", "a@8"}}),
+                         [](const auto& info) {
+                             return "Scale" + test::ReadableNumber(info.param.timeScale);
+                         });
 
 TEST_F(DelayFunctionTest, LoopMakesUpMissedPeriodsOnePerFrame) {
     DelayFunction::Static_RunFunctionLoop(a.Void(), owner, 1, 0);

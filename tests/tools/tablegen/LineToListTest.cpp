@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/LogCapture.h"
+#include "support/ReadableName.h"
 #include "tools/tablegen/HexGroupText.h"
 #include "tools/tablegen/TableGenError.h"
 
@@ -58,7 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{
             "List<Vector3>", "1,2,3,4", {"     f:", "    - {x: 1, y: 2, z: 3}", "    - {x: 4, y: 0, z: 0}"}},
         CellCase{"List<Vector4>", "1,2,3,4", {"     f:", "    - {x: 1, y: 2, z: 3, w: 4}"}},
-        CellCase{"Color", "1,1,1", {}}, CellCase{"list<int>", "1", {}}));
+        CellCase{"Color", "1,1,1", {}}, CellCase{"list<int>", "1", {}}),
+    [](const auto& info) {
+        return test::ReadableName(info.param.type) + "_" + test::ReadableName(info.param.cell);
+    });
 
 TEST(LineToList, FirstColumnOpensTheRecordAndEveryNameIsWritten) {
     EXPECT_EQ(

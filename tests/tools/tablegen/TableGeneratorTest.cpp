@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "data/tables/format/StringMD5.h"
+#include "support/ReadableName.h"
 #include "tools/tablegen/TableGenError.h"
 
 namespace zumzum {
@@ -162,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "cell B4 of sheet \"S2\" holds a line break"},
         Refusal{"record row shorter than the names", [](Workbook& b) { b.sheets[1].rows[3].resize(1); },
                 "Equip", "sheet \"S2\": row 4: it has 1 cells, fewer than the 2 field names"}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& info) { return test::ReadableName(info.param.what); });
 
 TEST(TableGenerator, SkippedHeadRowsOfLaterSheetsMayHoldAnything) {
     Workbook book = EquipBook();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 
+#include "support/ReadableName.h"
 #include "support/ScratchFolder.h"
 #include "tools/tablegen/TableGenError.h"
 
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"overlong form", {{"1_A.csv", kHead + "1,\xC0\xAF\n"}}, "is not UTF-8 text"},
         Refusal{"surrogate", {{"1_A.csv", kHead + "1,\xED\xA0\x80\n"}}, "is not UTF-8 text"},
         Refusal{"cut character", {{"1_A.csv", kHead + "1,\xE5\x90"}}, "is not UTF-8 text"}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& info) { return test::ReadableName(info.param.what); });
 
 TEST(TableSourceFolder, AFolderThatIsNotThereIsRefused) {
     test::ScratchFolder folder;

@@ -6,6 +6,7 @@
 
 #include "support/FixtureWorkbook.h"
 #include "support/RawPackage.h"
+#include "support/ReadableName.h"
 #include "support/TempDir.h"
 #include "tools/tablegen/TableGenError.h"
 
@@ -55,7 +56,8 @@ TEST_P(XlsxReaderForms, ReadsEveryCellFormInWorkbookOrder) {
     EXPECT_EQ(book.sheets[1].rows, kBosses);
 }
 
-INSTANTIATE_TEST_SUITE_P(SharedAndInlineStrings, XlsxReaderForms, ::testing::Values(false, true));
+INSTANTIATE_TEST_SUITE_P(SharedAndInlineStrings, XlsxReaderForms, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "InlineStrings" : "SharedStrings"; });
 
 struct RawCase {
     const char* what;
@@ -105,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                 R"(<row r="1"><c r="A1"><v>1</v></c><c r="C1" s="2"/></row>)",
                 "",
                 {{"1", "", ""}}}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& info) { return test::ReadableName(info.param.what); });
 
 TEST(XlsxReader, SheetsComeInWorkbookOrderWhateverTheirPartNames) {
     test::TempDir dir;
