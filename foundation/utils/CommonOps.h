@@ -13,6 +13,7 @@
 #include "foundation/utils/DurationText.h"
 #include "foundation/utils/EscapeText.h"
 #include "foundation/utils/FileOps.h"
+#include "foundation/utils/HexGroupText.h"
 #include "foundation/utils/JsonLikeText.h"
 #include "foundation/utils/KeyValueText.h"
 #include "foundation/utils/ListOps.h"
@@ -49,6 +50,7 @@ class CommonOps : public TextConversions<F>,
                   public EscapeText<F>,
                   public PropertyValues<F>,
                   public NumberFormatting<F>,
+                  public HexGroupText<F>,
                   public DurationText<F>,
                   public DateText<F>,
                   public PathOps<F>,

@@ -1,14 +1,28 @@
 #include "tools/tablegen/CellWriters.h"
 
+#include <cctype>
+#include <charconv>
+#include <cstdint>
+
 #include "data/tables/format/TableAssetFormat.h"
 #include "foundation/utils/Commonfun.h"
-#include "tools/tablegen/HexGroupText.h"
 
 namespace zumzum {
 namespace {
 
 std::vector<std::string> Items(std::string_view text) {
     return Commonfun::SplitFromStringList(text, ",");
+}
+
+// The 8-digit group of an integer: its 32-bit two's complement as the little-endian dump of its bytes in
+// upper-case hexadecimal, so 1000 gives E8030000.
+std::string IntGroup(int value) {
+    char digits[8];
+    const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<std::uint32_t>(value), 16).ptr;
+    std::string hex(digits, end);
+    for (char& c : hex)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return Commonfun::Static_格式化长度为8的数字(Commonfun::Static_字段不长度(hex));
 }
 
 std::string Head(std::string_view prefix, std::string_view name) {
@@ -79,7 +93,7 @@ void CellWriters::resloveIntList(std::string_view prefix, std::string_view name,
                                  TextLines& out) {
     std::string line = Head(prefix, name) + ": ";
     for (const auto& item : Items(text))
-        line += HexGroupText::IntGroup(Commonfun::ConvertInt(item));
+        line += IntGroup(Commonfun::ConvertInt(item));
     out.push_back(line);
 }
 

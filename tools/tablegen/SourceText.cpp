@@ -32,15 +32,6 @@ bool IsWord(std::string_view text) {
            std::all_of(text.begin(), text.end(), IsWordChar);
 }
 
-bool IsQualifiedName(std::string_view text) {
-    for (std::size_t start = text.starts_with("::") ? 2 : 0;;) {
-        const auto colons = text.find("::", start);
-        if (!IsWord(text.substr(start, colons - start))) return false;
-        if (colons == std::string_view::npos) return true;
-        start = colons + 2;
-    }
-}
-
 void AppendOctal(std::string& out, unsigned char c) {
     out.push_back('\\');
     out.push_back(static_cast<char>('0' + (c >> 6)));
@@ -58,11 +49,6 @@ bool SourceText::IsIdentifier(std::string_view name) {
     if (!IsWord(name) || name.find("__") != std::string_view::npos) return false;
     if (name.size() > 1 && name[0] == '_' && name[1] >= 'A' && name[1] <= 'Z') return false;
     return std::find(std::begin(kKeywords), std::end(kKeywords), name) == std::end(kKeywords);
-}
-
-bool SourceText::IsDeclarableType(std::string_view type) {
-    if (type.starts_with("List<") && type.ends_with(">")) type = type.substr(5, type.size() - 6);
-    return IsQualifiedName(type);
 }
 
 std::string SourceText::Literal(std::string_view text) {

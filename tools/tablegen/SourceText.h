@@ -9,8 +9,6 @@ class SourceText {
   public:
     /// ASCII letters, digits and "_", not starting with a digit, not a C++ keyword and not a reserved name.
     static bool IsIdentifier(std::string_view name);
-    /// A type text a column may declare without storing it: a (qualified) name, or List<name>.
-    static bool IsDeclarableType(std::string_view type);
     /// The text as a C++ string literal, quotes included.
     static std::string Literal(std::string_view text);
     /// The text for a "//" comment: it cannot end the comment's line early or continue it onto the next.

@@ -1,24 +1,17 @@
 #include "tools/tablegen/TableAssetWriter.h"
 
-#include <charconv>
 #include <string>
 
 #include "data/tables/format/TableAssetFormat.h"
 #include "data/tables/format/TableFieldKind.h"
 #include "foundation/utils/Commonfun.h"
+#include "foundation/utils/NumberText.h"
 #include "tools/tablegen/TableGenError.h"
 
 namespace zumzum {
 namespace {
 
 using CellWriter = void (*)(std::string_view, std::string_view, std::string_view, TextLines&);
-
-template <class Number>
-std::string NumberText(Number value) {
-    char digits[32];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    return std::string(digits, end);
-}
 
 void WriteScalar(std::string_view prefix, std::string_view name, std::string value, TextLines& out) {
     out.push_back(std::string(prefix).append(name).append(": ").append(value));
@@ -57,9 +50,11 @@ void WriteCell(std::string_view prefix, std::string_view name, std::string_view 
     if (!kind) return;  // declared by the class, not stored
     switch (*kind) {
         case TableFieldKind::Int:
-            return WriteScalar(prefix, name, NumberText(Commonfun::ConvertInt(text)), out);
+            return WriteScalar(prefix, name, NumberText::IntegerText(Commonfun::ConvertInt(text)), out);
         case TableFieldKind::Float:
-            return WriteScalar(prefix, name, NumberText(Commonfun::Convertfloat(text)), out);
+            // The text the game itself writes a float in, which the table reader reads back to the same
+            // value.
+            return WriteScalar(prefix, name, NumberText::FloatText(Commonfun::Convertfloat(text)), out);
         case TableFieldKind::String:
         case TableFieldKind::Bool:
             return WriteScalar(prefix, name, std::string(text), out);

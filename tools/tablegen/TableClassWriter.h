@@ -1,6 +1,7 @@
 #pragma once
-// Writes the C++ header of a table's classes: data object, sheet wrapper (not for a single-sheet table) and
-// record with its columns, field list and Clone; the lookups come from the record base.
+// Writes the C++ of a table's classes: the header with the data object, sheet wrapper (not for a single-sheet
+// table) and record with its columns; the source with the field list, Clone and the one instantiation of the
+// lookups, which come from the record base.
 #include <string_view>
 #include <vector>
 
@@ -16,6 +17,9 @@ class TableClassWriter {
     /// `layout` says.
     static TextLines WriteCSScript(const std::vector<TableColumn>& columns, std::string_view name,
                                    TableLayout layout = TableLayout::Sheets);
+    /// The source lines beside that header: the record's field list and Clone, and the table templates
+    /// instantiated for the record, which the header declares extern.
+    static TextLines WriteSource(const std::vector<TableColumn>& columns, std::string_view name);
 };
 
 }  // namespace zumzum

@@ -16,10 +16,12 @@ constexpr std::string_view kRecordMembers[] = {"kTableName",  "Fields",         
                                                "GetInfoById", "GetInfoBySheetId", "GetAllInfo",
                                                "GetDic",      "ListDic",          "isReslove"};
 
-std::string CppTypeOf(const std::string& typeText, const std::optional<TableFieldKind>& kind) {
-    if (kind) return std::string(TableFieldKinds::CppType(*kind));
-    if (typeText.starts_with("List<")) return "std::vector<" + typeText.substr(5, typeText.size() - 6) + ">";
-    return typeText;
+// "int, float, ... List<Vector4>".
+std::string StoredTypeTexts() {
+    std::string texts;
+    for (const TableFieldKind kind : TableFieldKinds::All())
+        texts.append(texts.empty() ? "" : ", ").append(TableFieldKinds::TypeText(kind));
+    return texts;
 }
 
 }  // namespace
@@ -42,11 +44,14 @@ std::vector<TableColumn> TableColumns::Read(const WorkbookSheet& first, std::str
                 std::end(kRecordMembers))
             throw TableGenError(where + "\" is not a usable field name");
         if (!seen.insert(column.name).second) throw TableGenError(where + "\" repeats a name already taken");
-        column.kind = TableFieldKinds::FromTypeText(column.typeText);
-        if (!column.kind && !SourceText::IsDeclarableType(column.typeText))
-            throw TableGenError(where + "\" has the type \"" + column.typeText +
-                                "\", which is not a type name");
-        column.cppType = CppTypeOf(column.typeText, column.kind);
+        // A column the data object cannot store would give a class that does not compile or loses the column.
+        const auto kind = TableFieldKinds::FromTypeText(column.typeText);
+        if (!kind)
+            throw TableGenError("cell " + CellAddress{c, 2}.Name() + " of sheet \"" + first.name +
+                                "\": the field \"" + column.name + "\" has the unknown type \"" +
+                                column.typeText + "\"; a table stores " + StoredTypeTexts());
+        column.kind = *kind;
+        column.cppType = TableFieldKinds::CppType(column.kind);
         columns.push_back(std::move(column));
     }
     if (columns.empty() || columns[0].name != "m_Id" || columns[0].kind != TableFieldKind::Int)

@@ -1,6 +1,5 @@
 #pragma once
 // The columns of a table as its first sheet declares them, checked before any source is written.
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,8 +13,7 @@ struct TableColumn {
     std::string comment;
     std::string name;
     std::string typeText;
-    /// The stored form; nullopt for a type the class declares but the data object does not store.
-    std::optional<TableFieldKind> kind;
+    TableFieldKind kind{};
     /// The member's C++ type.
     std::string cppType;
 };
@@ -24,7 +22,7 @@ class TableColumns {
   public:
     /// The columns of rows 0 (comments), 1 (names) and 2 (types), one per name, of the table `tableName`.
     /// Throws TableGenError when a name is not an identifier, repeats or is taken by the classes, a type is
-    /// no type name, or the first column is not the int field m_Id.
+    /// not one the table stores, or the first column is not the int field m_Id.
     static std::vector<TableColumn> Read(const WorkbookSheet& first, std::string_view tableName);
 };
 

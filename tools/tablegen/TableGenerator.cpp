@@ -46,6 +46,7 @@ std::vector<GeneratedFile> TableGenerator::Table(const Workbook& workbook, std::
     return {
         {table + ".asset", JoinLines(asset)},
         {table + "Info.gen.h", JoinLines(TableClassWriter::WriteCSScript(columns, table, layout))},
+        {table + "Info.gen.cpp", JoinLines(TableClassWriter::WriteSource(columns, table))},
         {table + "Info.gen.h.meta", JoinLines(TableMetaWriter::WriteCSScriptMeta(table))},
     };
 }

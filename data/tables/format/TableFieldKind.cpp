@@ -12,7 +12,7 @@ struct KindRow {
     int vectorParts;
 };
 
-constexpr std::array<KindRow, 14> kKinds = {{
+constexpr std::array<KindRow, kTableFieldKindCount> kKinds = {{
     {TableFieldKind::Int, "int", "int", 0},
     {TableFieldKind::Float, "float", "float", 0},
     {TableFieldKind::String, "string", "std::string", 0},
@@ -39,6 +39,20 @@ std::optional<TableFieldKind> TableFieldKinds::FromTypeText(std::string_view typ
     for (const auto& row : kKinds)
         if (row.typeText == typeText) return row.kind;
     return std::nullopt;
+}
+
+const std::array<TableFieldKind, kTableFieldKindCount>& TableFieldKinds::All() {
+    static const std::array<TableFieldKind, kTableFieldKindCount> kinds = [] {
+        std::array<TableFieldKind, kTableFieldKindCount> all{};
+        for (std::size_t k = 0; k < all.size(); ++k)
+            all[k] = kKinds[k].kind;
+        return all;
+    }();
+    return kinds;
+}
+
+std::string_view TableFieldKinds::TypeText(TableFieldKind kind) {
+    return RowOf(kind).typeText;
 }
 
 std::string_view TableFieldKinds::CppType(TableFieldKind kind) {

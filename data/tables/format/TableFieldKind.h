@@ -1,5 +1,7 @@
 #pragma once
 // The column types a table stores, with the type text of the workbook and the C++ type of the record.
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -23,10 +25,16 @@ enum class TableFieldKind {
     ListVector4,
 };
 
+inline constexpr std::size_t kTableFieldKindCount = static_cast<std::size_t>(TableFieldKind::ListVector4) + 1;
+
 class TableFieldKinds {
   public:
     /// The kind of a workbook type text (exact, case included); nullopt for a type the table does not store.
     static std::optional<TableFieldKind> FromTypeText(std::string_view typeText);
+    /// Every kind, in order.
+    static const std::array<TableFieldKind, kTableFieldKindCount>& All();
+    /// The workbook's type text of the kind, e.g. "List<int>".
+    static std::string_view TypeText(TableFieldKind kind);
     /// The C++ spelling of the record member's type, e.g. "std::vector<int>".
     static std::string_view CppType(TableFieldKind kind);
     /// Parts of one vector of a Vector kind or a vector list kind (2 to 4); 0 for the other kinds.

@@ -4,10 +4,15 @@
 #include <map>
 
 #include "ShippedTables.h"
-#include "foundation/utils/Commonfun.h"
+#include "foundation/utils/TextConversions.h"
+#include "foundation/utils/ValueLists.h"
 
 namespace zumzum::test {
 namespace {
+
+// The two utility areas used here, without the whole facade.
+using Lists = ValueLists<UtilFlavor::Commonfun>;
+using Texts = TextConversions<UtilFlavor::Commonfun>;
 
 TEST_F(ShippedTablesTest, StagesNameExistingMonstersAwardsAndDrops) {
     for (const auto* stage : LevelConfigInfo::GetAllInfo(1)) {
@@ -95,13 +100,13 @@ TEST_F(ShippedTablesTest, MonstersUseTheirTemplatesAndNameExistingPieces) {
     for (const auto* monster : MonsterConfigInfo::GetAllInfo(1)) {
         SCOPED_TRACE(monster->m_Id);
         EXPECT_TRUE(templates.contains(monster->m_stampletName)) << monster->m_stampletName;
-        for (const auto& id : Commonfun::SplitFromStringList(monster->m_deathEventArgs, ","))
-            EXPECT_TRUE(HasRow<MonsterConfigInfo>(Commonfun::ConvertInt(id))) << id;
+        for (const auto& id : Lists::SplitFromStringList(monster->m_deathEventArgs, ","))
+            EXPECT_TRUE(HasRow<MonsterConfigInfo>(Texts::ConvertInt(id))) << id;
         if (monster->m_isBoss == 1) {
-            const auto size = Commonfun::SplitFromStringList(monster->m_sizeType, "x");
+            const auto size = Lists::SplitFromStringList(monster->m_sizeType, "x");
             ASSERT_EQ(size.size(), 2u) << "a boss's size reads as width x height";
-            EXPECT_GE(Commonfun::ConvertInt(size[0]), 1);
-            EXPECT_GE(Commonfun::ConvertInt(size[1]), 1);
+            EXPECT_GE(Texts::ConvertInt(size[0]), 1);
+            EXPECT_GE(Texts::ConvertInt(size[1]), 1);
         }
     }
 }

@@ -12,13 +12,16 @@
 #include "data/tables/format/TableFieldKind.h"
 #include "foundation/resources/ResourceInfo.h"
 #include "foundation/resources/ResourceType.h"
-#include "foundation/utils/Commonfun.h"
 #include "foundation/utils/NumberText.h"
+#include "foundation/utils/ValueLists.h"
 #include "support/LogCapture.h"
 #include "tools/tablegen/TableSourceFolder.h"
 
 namespace zumzum::test {
 namespace {
+
+// The one utility area used here, without the whole facade.
+using Lists = ValueLists<UtilFlavor::Commonfun>;
 
 template <class Info>
 class ShippedTable : public ShippedTablesTest {};
@@ -57,7 +60,7 @@ bool ReadsAs(TableFieldKind kind, const std::string& cell) {
     };
     const auto isFloat = [](const std::string& text) { return NumberText::ParseFloat(text).has_value(); };
     const auto items = [&](bool (*reads)(const std::string&), std::size_t parts) {
-        const auto pieces = Commonfun::SplitFromStringList(cell, ",");
+        const auto pieces = Lists::SplitFromStringList(cell, ",");
         if (parts > 0 && pieces.size() != parts) return false;
         return std::all_of(pieces.begin(), pieces.end(), reads);
     };

@@ -78,7 +78,7 @@ TEST(CsvTableGenerator, TheTemporaryWorkbookIsRemovedAfterSuccessAndRefusal) {
     test::ScratchFolder source;
     PrivateTemporaryFolder temporary;
     WriteSheet(source.Path() / "1_Sheet1.csv", kAwkwardSheet);
-    EXPECT_EQ(CsvTableGenerator::Table(source.Path(), "Gear", TableLayout::SingleSheet).size(), 3u);
+    EXPECT_EQ(CsvTableGenerator::Table(source.Path(), "Gear", TableLayout::SingleSheet).size(), 4u);
     EXPECT_EQ(temporary.Entries(), std::vector<std::string>{});
 
     WriteSheet(source.Path() / "1_Sheet1.csv", "id\nm_Key\nint\n1\n");

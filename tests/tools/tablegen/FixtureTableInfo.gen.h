@@ -43,8 +43,7 @@ class FixtureTableInfo : public ConfigTable<FixtureTableInfo, FixtureTable> {
     std::vector<bool> m_Flags{};//开关表
     std::vector<engine::Vector2> m_Path{};//路径
     std::vector<engine::Vector3> m_Points{};//点
-    std::vector<Vector4> m_Corners{};//角
-    double m_Weight{};//重量 ends in \x5c
+    std::vector<Vector4> m_Corners{};//角 ends in \x5c
 
     /// The stored columns in column order: name, member and header comment.
     static const TableFields<FixtureTableInfo>& Fields();
@@ -57,44 +56,9 @@ class FixtureTableInfo : public ConfigTable<FixtureTableInfo, FixtureTable> {
 #endif
 };
 
-inline const TableFields<FixtureTableInfo>& FixtureTableInfo::Fields() {
-    static const TableFields<FixtureTableInfo> fields = {
-        {"m_Id", &FixtureTableInfo::m_Id, "编号"},
-        {"m_Name", &FixtureTableInfo::m_Name, "名字 \"quoted\" C:\\dir\\"},
-        {"m_Rate", &FixtureTableInfo::m_Rate, "比例"},
-        {"m_Open", &FixtureTableInfo::m_Open, "开启"},
-        {"m_Pos", &FixtureTableInfo::m_Pos, "位置"},
-        {"m_Offset", &FixtureTableInfo::m_Offset, "偏移"},
-        {"m_Tint", &FixtureTableInfo::m_Tint, "颜色"},
-        {"m_Ids", &FixtureTableInfo::m_Ids, "编号表"},
-        {"m_Scales", &FixtureTableInfo::m_Scales, "倍率表"},
-        {"m_Tags", &FixtureTableInfo::m_Tags, "标签"},
-        {"m_Flags", &FixtureTableInfo::m_Flags, "开关表"},
-        {"m_Path", &FixtureTableInfo::m_Path, "路径"},
-        {"m_Points", &FixtureTableInfo::m_Points, "点"},
-        {"m_Corners", &FixtureTableInfo::m_Corners, "角"},
-    };
-    return fields;
-}
-
-inline FixtureTableInfo FixtureTableInfo::Clone(const FixtureTableInfo& info) {
-    FixtureTableInfo clone;
-    clone.m_Id = info.m_Id;//编号
-    clone.m_Name = info.m_Name;//名字 "quoted" C:\x5cdir\x5c
-    clone.m_Rate = info.m_Rate;//比例
-    clone.m_Open = info.m_Open;//开启
-    clone.m_Pos = info.m_Pos;//位置
-    clone.m_Offset = info.m_Offset;//偏移
-    clone.m_Tint = info.m_Tint;//颜色
-    clone.m_Ids = info.m_Ids;//编号表
-    clone.m_Scales = info.m_Scales;//倍率表
-    clone.m_Tags = info.m_Tags;//标签
-    clone.m_Flags = info.m_Flags;//开关表
-    clone.m_Path = info.m_Path;//路径
-    clone.m_Points = info.m_Points;//点
-    clone.m_Corners = info.m_Corners;//角
-    clone.m_Weight = info.m_Weight;//重量 ends in \x5c
-    return clone;
-}
+// Instantiated once, in FixtureTableInfo.gen.cpp.
+extern template class TableAssetReader<FixtureTableInfo, FixtureTable>;
+extern template class LoadedTable<FixtureTableInfo, FixtureTable>;
+extern template class ConfigTable<FixtureTableInfo, FixtureTable>;
 
 }  // namespace zumzum

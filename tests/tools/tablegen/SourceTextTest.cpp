@@ -18,13 +18,6 @@ TEST(SourceText, IdentifiersAreAsciiNamesThatAreNotKeywordsOrReserved) {
         EXPECT_EQ(SourceText::IsIdentifier(c.name), c.accepted) << '"' << c.name << '"';
 }
 
-TEST(SourceText, DeclarableTypesAreNamesOrListsOfNames) {
-    for (const char* type : {"Color", "double", "engine::Color", "::std::string", "List<Color>"})
-        EXPECT_TRUE(SourceText::IsDeclarableType(type)) << type;
-    for (const char* type : {"", "List<int", "a b", "int*", "List<>", "a::", "std::vector<int>", "x;y"})
-        EXPECT_FALSE(SourceText::IsDeclarableType(type)) << type;
-}
-
 TEST(SourceText, LiteralsEscapeQuotesBackslashesControlsAndTrigraphs) {
     const struct {
         const char* text;

@@ -31,7 +31,7 @@ const GeneratedFile& FileNamed(const std::vector<GeneratedFile>& files, const st
 
 TEST(TableGenerator, WritesTheDataObjectWithOneBlockPerSheet) {
     const auto files = TableGenerator::Table(EquipBook(), "Equip");
-    ASSERT_EQ(files.size(), 3u);
+    ASSERT_EQ(files.size(), 4u);
     EXPECT_EQ(FileNamed(files, "Equip.asset").text,
               "%YAML 1.1\n"
               "%TAG !z! tag:zumzum.game,2024:\n"
@@ -151,8 +151,19 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"field named like its class", SetCell(0, 1, 1, "EquipInfo"), "Equip",
                 "repeats a name already taken"},
         Refusal{"field named twice", SetCell(0, 1, 1, "m_Id"), "Equip", "repeats a name already taken"},
+        Refusal{
+            "unknown type", SetCell(0, 2, 1, "Color"), "Equip",
+            "cell B3 of sheet \"S1\": the field \"m_Name\" has the unknown type \"Color\"; a table stores "
+            "int, float, string, bool, Vector2, Vector3, Vector4, List<int>, List<float>, List<string>, "
+            "List<bool>, List<Vector2>, List<Vector3>, List<Vector4>"},
+        Refusal{"C++ type the table does not store", SetCell(0, 2, 1, "double"), "Equip",
+                "the field \"m_Name\" has the unknown type \"double\""},
+        Refusal{"type in another case", SetCell(0, 2, 1, "List<Int>"), "Equip",
+                "has the unknown type \"List<Int>\""},
         Refusal{"type that is no name", SetCell(0, 2, 1, "List<int"), "Equip",
-                "has the type \"List<int\", which is not a type name"},
+                "has the unknown type \"List<int\""},
+        Refusal{"missing type", [](Workbook& b) { b.sheets[0].rows[2].resize(1); }, "Equip",
+                "cell B3 of sheet \"S1\": the field \"m_Name\" has the unknown type \"\""},
         Refusal{"first column not m_Id", SetCell(0, 1, 0, "m_Key"), "Equip",
                 "the first column must be the int field m_Id"},
         Refusal{"float m_Id", SetCell(0, 2, 0, "float"), "Equip",
@@ -164,6 +175,22 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"record row shorter than the names", [](Workbook& b) { b.sheets[1].rows[3].resize(1); },
                 "Equip", "sheet \"S2\": row 4: it has 1 cells, fewer than the 2 field names"}),
     [](const auto& info) { return test::ReadableName(info.param.what); });
+
+TEST(TableGenerator, TheSourceInstantiatesTheTableTemplatesTheHeaderDeclaresExtern) {
+    const auto files = TableGenerator::Table(EquipBook(), "Equip");
+    const std::string& header = FileNamed(files, "EquipInfo.gen.h").text;
+    const std::string& source = FileNamed(files, "EquipInfo.gen.cpp").text;
+    for (const std::string instance :
+         {"template class TableAssetReader<EquipInfo, Equip>;",
+          "template class LoadedTable<EquipInfo, Equip>;", "template class ConfigTable<EquipInfo, Equip>;"}) {
+        EXPECT_NE(header.find("\nextern " + instance + "\n"), std::string::npos) << header;
+        EXPECT_NE(source.find("\n" + instance + "\n"), std::string::npos) << source;
+    }
+    EXPECT_NE(source.find("#include \"EquipInfo.gen.h\"\n"), std::string::npos);
+    EXPECT_NE(source.find("const TableFields<EquipInfo>& EquipInfo::Fields() {"), std::string::npos);
+    EXPECT_NE(source.find("EquipInfo EquipInfo::Clone(const EquipInfo& info) {"), std::string::npos);
+    EXPECT_EQ(header.find("Fields() {"), std::string::npos) << "defined once, in the source";
+}
 
 TEST(TableGenerator, SkippedHeadRowsOfLaterSheetsMayHoldAnything) {
     Workbook book = EquipBook();

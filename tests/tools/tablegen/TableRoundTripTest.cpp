@@ -6,8 +6,8 @@
 
 #include "FixtureTableBook.h"
 #include "FixtureTableInfo.gen.h"
-#include "data/tables/format/StringMD5.h"
 #include "data/tables/TableAssetReader.h"
+#include "data/tables/format/StringMD5.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "tools/tablegen/OutputFile.h"
@@ -40,11 +40,11 @@ class TableRoundTrip : public ::testing::Test {
 };
 
 TEST_F(TableRoundTrip, GeneratedClassesAreTheCommittedOnes) {
-    EXPECT_EQ(Generated("FixtureTableInfo.gen.h"), ReadFile(std::filesystem::path(ZUMZUM_SOURCE_DIR) /
-                                                            "tests/tools/tablegen/FixtureTableInfo.gen.h"))
-        << "The class text changed: save FixtureTableBook() as a workbook and run zumzum-tablegen on it with "
-           "the "
-           "table name FixtureTable into tests/tools/tablegen.";
+    for (const char* name : {"FixtureTableInfo.gen.h", "FixtureTableInfo.gen.cpp"})
+        EXPECT_EQ(Generated(name),
+                  ReadFile(std::filesystem::path(ZUMZUM_SOURCE_DIR) / "tests/tools/tablegen" / name))
+            << "The class text changed: save FixtureTableBook() as a workbook and run zumzum-tablegen on it "
+               "with the table name FixtureTable into tests/tools/tablegen.";
     EXPECT_NE(Generated("FixtureTableInfo.gen.h.meta").find("guid: " + StringMD5("FixtureTable")),
               std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(m_dir / "out" / "FixtureTable.asset.tmp"));
@@ -69,7 +69,6 @@ TEST_F(TableRoundTrip, EveryColumnComesBackAsWritten) {
     EXPECT_EQ(full.m_Path, (std::vector<engine::Vector2>{{1, 2}, {3, 0}}));
     EXPECT_TRUE(full.m_Points.empty());
     EXPECT_EQ(full.m_Corners, (std::vector<Vector4>{{1, 2, 3, 4}, {5, 6, 7, 8}}));
-    EXPECT_EQ(full.m_Weight, 0) << "an unstored column keeps its start value";
 
     const FixtureTableInfo& blank = data->table[0].list[1];
     EXPECT_EQ(blank.m_Id, 2);
@@ -101,17 +100,18 @@ TEST_F(TableRoundTrip, LookupsFollowTheSheetsOfTheWorkbook) {
 
 TEST_F(TableRoundTrip, CommentsSurviveEscapingAndCloneLeavesRunTimeFields) {
     const auto& fields = FixtureTableInfo::Fields();
-    ASSERT_EQ(fields.size(), 14u) << "the double column is declared, not stored";
+    ASSERT_EQ(fields.size(), 14u);
     EXPECT_EQ(fields[1].comment, test::kQuotedComment);
+    EXPECT_EQ(fields[13].comment, "角 ends in \\");
 
     FixtureTableInfo row;
     row.m_Id = 4;
-    row.m_Weight = 2.5;
+    row.m_Rate = 2.5f;
     row.m_Tags = {"x"};
     row.m_useCount = 9;
     FixtureTableInfo clone = FixtureTableInfo::Clone(row);
     EXPECT_EQ(clone.m_Id, 4);
-    EXPECT_EQ(clone.m_Weight, 2.5);
+    EXPECT_EQ(clone.m_Rate, 2.5f);
     EXPECT_EQ(clone.m_Tags, row.m_Tags);
     EXPECT_EQ(clone.m_useCount, 3) << "run-time fields start as constructed";
     clone.m_Tags.push_back("y");
