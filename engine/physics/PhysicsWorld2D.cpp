@@ -12,12 +12,6 @@
 #include "engine/time/Time.h"
 
 namespace engine {
-namespace {
-bool InMask(const Collider2D* collider, uint32_t mask) {
-    return (LayerMask::Bit(collider->gameObject()->layer()) & mask) != 0;
-}
-}  // namespace
-
 PhysicsWorld2D::PhysicsWorld2D() {
     grid_.Reset(kDefaultCellSize, {});
     collisionMasks_.fill(LayerMask::kAllLayers);
@@ -37,7 +31,12 @@ void PhysicsWorld2D::Add(Collider2D* collider) {
         visited_.push_back(0);
     }
     Entry& entry = entries_[slot];
-    entry = Entry{collider, collider->WorldShape(), {}, collider->creationOrder(), collider->isTrigger()};
+    entry = Entry{collider,
+                  collider->WorldShape(),
+                  {},
+                  collider->creationOrder(),
+                  collider->gameObject()->layer(),
+                  collider->isTrigger()};
     entry.cells = grid_.Insert(slot, grid_.RangeOf(entry.shape.Bounds()));
     collider->world_ = this;
     collider->slot_ = slot;
@@ -54,7 +53,10 @@ void PhysicsWorld2D::Remove(Collider2D* collider) {
 
 void PhysicsWorld2D::Place(uint32_t slot) {
     Entry& entry = entries_[slot];
-    entry.shape = entry.collider->WorldShape();
+    entry.layer = entry.collider->gameObject()->layer();
+    Shape2D shape = entry.collider->WorldShape();
+    if (shape == entry.shape) return;
+    entry.shape = shape;
     CellRange cells = grid_.RangeOf(entry.shape.Bounds());
     if (cells == entry.cells) return;
     grid_.Remove(slot, entry.cells);
@@ -106,7 +108,8 @@ bool PhysicsWorld2D::GetIgnoreLayerCollision(int layerA, int layerB) const {
 // ---- broad phase walks
 
 bool PhysicsWorld2D::Visible(const Entry& entry, uint32_t layerMask) const {
-    return entry.collider && (queriesHitTriggers_ || !entry.isTrigger) && InMask(entry.collider, layerMask);
+    return entry.collider && (queriesHitTriggers_ || !entry.isTrigger) &&
+           (LayerMask::Bit(entry.layer) & layerMask);
 }
 
 template <class Visit>
@@ -292,14 +295,13 @@ void PhysicsWorld2D::GatherContacts() {
         if (!self.collider || self.collider->body_.Id().IsNull()) continue;
         Rigidbody2D* body = self.collider->attachedRigidbody();
         if (!body) continue;
-        const int layer = self.collider->gameObject()->layer();
         WalkBounds(self.shape.Bounds(), [&](uint32_t otherSlot) {
             const Entry& other = entries_[otherSlot];
             if (otherSlot == slot || !other.collider) return;
             Rigidbody2D* otherBody = other.collider->attachedRigidbody();
             // A pair of two bodies is found from the earlier-created collider's side only.
             if (otherBody == body || (otherBody && other.creationOrder < self.creationOrder)) return;
-            if (GetIgnoreLayerCollision(layer, other.collider->gameObject()->layer())) return;
+            if (GetIgnoreLayerCollision(self.layer, other.layer)) return;
             bool selfFirst = self.creationOrder < other.creationOrder;
             const Entry& a = selfFirst ? self : other;
             const Entry& b = selfFirst ? other : self;

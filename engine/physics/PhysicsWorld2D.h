@@ -1,8 +1,9 @@
 #pragma once
 // The physics module: the enabled colliders in a uniform grid, the queries over them, and the fixed step
 // (bodies move, contacts are gathered and then delivered). Physics reads the Transforms at the start of each
-// fixed step and after its movement; code that moves colliders and then queries in between calls
-// SyncTransforms first. Changes to a collider itself (enable, size, offset, trigger) count at once.
+// fixed step and after its movement; code that moves colliders (or changes their object's layer) and then
+// queries in between calls SyncTransforms first. Changes to a collider itself (enable, size, offset, trigger)
+// count at once.
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -74,6 +75,7 @@ class PhysicsWorld2D final : public EngineModule {
         Shape2D shape;
         CellRange cells;
         uint64_t creationOrder = 0;
+        int layer = 0;
         bool isTrigger = false;
     };
     struct Best;

@@ -24,6 +24,7 @@ struct Shape2D {
     float cos = 1, sin = 0;
 
     Aabb2D Bounds() const;
+    bool operator==(const Shape2D&) const = default;
 };
 
 /// Where a swept circle first touches a shape.

@@ -17,6 +17,7 @@ void EraseOne(std::vector<uint32_t>& ids, uint32_t id) {
 
 void UniformGrid::Reset(float cellSize, Vector2 origin) {
     cellSize_ = cellSize > 0 ? cellSize : 1;
+    inverseCellSize_ = 1.0 / cellSize_;
     origin_ = origin;
     minX_ = minY_ = width_ = height_ = 0;
     cells_.clear();
@@ -24,10 +25,11 @@ void UniformGrid::Reset(float cellSize, Vector2 origin) {
 }
 
 int UniformGrid::CellOf(double world, int axis) const {
-    double cell = std::floor((world - (axis == 0 ? origin_.x : origin_.y)) / cellSize_);
+    double cell = (world - (axis == 0 ? origin_.x : origin_.y)) * inverseCellSize_;
     if (!(cell > -kCellLimit)) return static_cast<int>(-kCellLimit);
     if (!(cell < kCellLimit)) return static_cast<int>(kCellLimit);
-    return static_cast<int>(cell);
+    int whole = static_cast<int>(cell);  // rounds towards zero; floor below
+    return whole > cell ? whole - 1 : whole;
 }
 
 CellRange UniformGrid::RangeOf(const Aabb2D& b) const {

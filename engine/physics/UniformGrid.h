@@ -52,6 +52,7 @@ class UniformGrid {
     bool GrowTo(const CellRange& r);
 
     float cellSize_ = 1;
+    double inverseCellSize_ = 1;
     Vector2 origin_;
     int minX_ = 0, minY_ = 0, width_ = 0, height_ = 0;
     std::vector<std::vector<uint32_t>> cells_;
