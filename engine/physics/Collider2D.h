@@ -39,6 +39,10 @@ class Collider2D : public Behaviour {
     virtual Shape2D LocalShape() const = 0;
     /// Tells the physics world that the shape's own values changed.
     void ShapeChanged();
+    /// Stores a length (negative values as 0) and tells the world.
+    void SetLength(float& field, float value);
+    /// A local shape of this kind and radius, centred at the offset.
+    Shape2D ShapeAtOffset(Shape2D::Kind kind, float radius) const;
 
     void OnEnable() override;
     void OnDisable() override;
