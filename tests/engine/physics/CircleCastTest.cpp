@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-using zumzum::test::BoxSpec;
+using zumzum::test::BoxPlacement;
 using zumzum::test::MakeBox;
 using zumzum::test::MakeCircle;
 
