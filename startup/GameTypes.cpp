@@ -1,6 +1,7 @@
 #include "startup/GameTypes.h"
 
 #include "data/settings/RegisterSettingsDataObjects.h"
+#include "engine/physics/PhysicsComponentRegistration.h"
 #include "engine/ui/UiComponentRegistration.h"
 #include "foundation/FoundationComponents.h"
 
@@ -8,6 +9,7 @@ namespace zumzum {
 
 void RegisterGameTypes() {
     engine::RegisterUiComponents();
+    engine::RegisterPhysicsComponents();
     RegisterFoundationComponents();
     RegisterSettingsDataObjects();
 }
