@@ -16,9 +16,12 @@ cmake --build "$dir" -j "$jobs" --target zumzum_fuzz zumzum_assets
 
 seeds="$dir/fuzz-seeds"
 rm -rf "$seeds"
-mkdir -p "$seeds"/{json_like_text,object_template,resource_index,table_source,workbook} "$dir/findings"
+targets=(json_like_text object_template asset_descriptions resource_index table_source workbook)
+mkdir -p "${targets[@]/#/$seeds/}" "$dir/findings"
 find assets -name '*.json' -exec cp -t "$seeds/json_like_text" {} +
 find assets/Res/Stamplets -name '*.json' -exec cp -t "$seeds/object_template" {} +
+find assets/Res/SpriteAtlas assets/Res/AnimationClip assets/Res/Materials -type f \( -name '*.json' -o -name '*.spriteatlas' \) \
+  -exec cp -t "$seeds/asset_descriptions" {} +
 find "$dir/assets" -maxdepth 2 -name '*.json' -exec cp -t "$seeds/resource_index" {} +
 for table in assets/tables/*/; do
   for sheet in "$table"*.csv; do cp "$sheet" "$seeds/table_source/$(basename "$table")-$(basename "$sheet")"; done
@@ -26,7 +29,7 @@ done
 "$dir/fuzz/fuzz_workbook_seeds" assets/tables "$seeds/workbook"
 
 failed=()
-for target in json_like_text object_template resource_index table_source workbook; do
+for target in "${targets[@]}"; do
   corpus="$dir/fuzz-corpus/$target"
   mkdir -p "$corpus"
   echo "fuzzing $target for ${seconds}s"
