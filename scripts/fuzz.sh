@@ -33,8 +33,10 @@ for target in "${targets[@]}"; do
   corpus="$dir/fuzz-corpus/$target"
   mkdir -p "$corpus"
   echo "fuzzing $target for ${seconds}s"
-  if ! "$dir/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -max_len=16384 -print_final_stats=1 \
-    -artifact_prefix="$dir/findings/$target-" "$corpus" "$seeds/$target" >"$dir/findings/$target.log" 2>&1; then
+  # A 1 MB stack lets recursion without a bound overflow within the inputs' 16 KB.
+  if ! (ulimit -s 1024 && exec "$dir/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -max_len=16384 \
+    -print_final_stats=1 -artifact_prefix="$dir/findings/$target-" "$corpus" "$seeds/$target") \
+    >"$dir/findings/$target.log" 2>&1; then
     tail -n 40 "$dir/findings/$target.log"
     failed+=("$target")
   fi
