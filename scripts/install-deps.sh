@@ -10,6 +10,7 @@ packages=(
   libsqlite3-dev libzip-dev libpugixml-dev libxlsxwriter-dev libstb-dev libcli11-dev
   fontconfig fonts-wqy-microhei libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

@@ -12,3 +12,4 @@ for config in release asan; do
   cmake --build "$dir" -j "$jobs"
   (cd "$dir" && ctest --output-on-failure -j "$jobs" --timeout 300)
 done
+bash scripts/fuzz.sh

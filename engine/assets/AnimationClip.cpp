@@ -45,7 +45,8 @@ std::shared_ptr<const AnimationClip> AnimationClip::Parse(std::string_view text,
         if (!list->is_array()) return Refuse(origin, "\"events\" is not a list");
         for (const nlohmann::json& item : *list) {
             std::optional<AnimationEvent> event = ReadEvent(item, *length);
-            if (!event) return Refuse(origin, "malformed event " + item.dump());
+            // Named by its place, not printed: printing recurses as deep as the item nests.
+            if (!event) return Refuse(origin, "malformed event #" + std::to_string(events.size() + 1));
             events.push_back(std::move(*event));
         }
     }

@@ -55,7 +55,9 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Parse(std::string_view text, std::stri
     std::vector<Sprite> sprites;
     for (const nlohmann::json& item : *list) {
         std::optional<Sprite> sprite = ReadSprite(item, picturePath);
-        if (!sprite) return Refuse(descriptionPath, "malformed sprite " + item.dump());
+        // Named by its place, not printed: printing recurses as deep as the item nests.
+        if (!sprite)
+            return Refuse(descriptionPath, "malformed sprite #" + std::to_string(sprites.size() + 1));
         for (const Sprite& earlier : sprites)
             if (AssetName::SameIgnoringCase(earlier.name, sprite->name))
                 return Refuse(descriptionPath, "two sprites named '" + sprite->name + "'");

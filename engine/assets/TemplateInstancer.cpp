@@ -1,6 +1,7 @@
 #include "engine/assets/TemplateInstancer.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/TemplateShape.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -41,7 +42,13 @@ struct Builder {
         if (tpl.contains("active") && tpl["active"].is_boolean() && !tpl["active"].get<bool>())
             go->SetActive(false);
         if (tpl.contains("tag") && tpl["tag"].is_string()) go->SetTag(tpl["tag"].get<std::string>());
-        if (tpl.contains("layer") && tpl["layer"].is_number_integer()) go->SetLayer(tpl["layer"].get<int>());
+        if (tpl.contains("layer") && tpl["layer"].is_number_integer()) {
+            int layer = 0;
+            if (detail::ReadNumber(tpl["layer"], layer))
+                go->SetLayer(layer);
+            else
+                Error(path, "layer " + tpl["layer"].dump() + " out of range");
+        }
 
         if (tpl.contains("components")) {
             for (const auto& block : tpl["components"]) {
@@ -82,8 +89,8 @@ struct Builder {
 
 GameObject* TemplateInstancer::Instantiate(const nlohmann::json& tpl, Transform* parent,
                                            std::vector<std::string>& errors) {
-    if (!tpl.is_object()) {
-        errors.push_back("a template must be a JSON object");
+    if (std::string problem = TemplateShape::Problem(tpl); !problem.empty()) {
+        errors.push_back(std::move(problem));
         return nullptr;
     }
     World& world = World::Current();

@@ -14,8 +14,8 @@ class TemplateInstancer {
   public:
     /// Instances the template under parent (null: a root of the active scene). Problems (unknown component,
     /// field or handler, unresolved reference, wrong value type) are appended to errors, each naming the node
-    /// path, and the rest of the template is still built. Returns null only when the template is not an
-    /// object.
+    /// path, and the rest of the template is still built. Returns null, building nothing, when the template
+    /// has a structural fault (TemplateShape::Problem, appended to errors).
     static GameObject* Instantiate(const nlohmann::json& tpl, Transform* parent,
                                    std::vector<std::string>& errors);
 };

@@ -1,5 +1,6 @@
 #include "foundation/resources/ResourceKind.h"
 
+#include "engine/assets/TemplateShape.h"
 #include "engine/core/Log.h"
 
 namespace zumzum {
@@ -8,8 +9,9 @@ std::shared_ptr<const nlohmann::json> ReadTemplateAsset(AssetSource& source, con
     std::optional<std::string> text = source.ReadText(entry);
     if (!text) return nullptr;
     nlohmann::json tpl = nlohmann::json::parse(*text, nullptr, false);
-    if (!tpl.is_object()) {
-        engine::Log::Error("object template '" + entry + "' not loaded: not a JSON object");
+    std::string problem = tpl.is_discarded() ? "not valid JSON" : engine::TemplateShape::Problem(tpl);
+    if (!problem.empty()) {
+        engine::Log::Error("object template '" + entry + "' not loaded: " + problem);
         return nullptr;
     }
     return std::make_shared<const nlohmann::json>(std::move(tpl));

@@ -23,7 +23,8 @@ namespace zumzum {
 template <ResourceType K>
 struct ResourceKind;
 
-/// Reads an object template (a JSON object) shared by the template kinds.
+/// Reads an object template shared by the template kinds; refused (logged) when it is not JSON or has a
+/// structural fault (TemplateShape::Problem).
 std::shared_ptr<const nlohmann::json> ReadTemplateAsset(AssetSource& source, const std::string& entry);
 
 template <>

@@ -45,7 +45,7 @@ std::string WholeFloatDigits(float whole) {
 template <UtilFlavor F>
 std::string NumberFormatting<F>::NumberUnit(int num) requires(F == UtilFlavor::CommonFunction) {
     if (num < kUnitThreshold) return NumberText::IntegerText(num);
-    const auto& units = NumberFormatting::unitArr;
+    const auto& units = NumberUnitLetters::unitArr;
     std::size_t unit = 0;
     int64_t divisor = 1;
     while (num / divisor >= kUnitThreshold) {
@@ -70,10 +70,12 @@ std::string NumberFormatting<F>::Num2String(int num) requires(F == UtilFlavor::C
 template <UtilFlavor F>
 std::string NumberFormatting<F>::Float2String(float num) requires(F == UtilFlavor::Commonfun) {
     if (!std::isfinite(num)) return NumberText::FloatText(num);
-    if (num < 0) return "-" + Float2String(-num);
+    // Not by recursion: clang instantiates this member for both flavours, where the call is not allowed.
+    std::string text = num < 0 ? "-" : "";
+    if (num < 0) num = -num;
     float whole = std::trunc(num);
     auto hundredths = static_cast<int>((num - whole) * 100.0f);
-    std::string text = GroupedDigits(WholeFloatDigits(whole));
+    text += GroupedDigits(WholeFloatDigits(whole));
     return text.append(".").append(ZeroPadded(hundredths, 2));
 }
 

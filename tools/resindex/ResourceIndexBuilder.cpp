@@ -14,6 +14,7 @@
 #include "engine/assets/FileBytes.h"
 #include "engine/assets/Material.h"
 #include "engine/assets/SpriteAtlas.h"
+#include "engine/assets/TemplateShape.h"
 #include "engine/audio/AudioClip.h"
 #include "foundation/resources/FolderIndexClass.h"
 #include "foundation/resources/ResourceItemInfo.h"
@@ -61,7 +62,7 @@ std::string ContentProblem(ResourceType kind, const std::string& file, const std
     switch (kind) {
         case ResourceType::Stamplets:
         case ResourceType::FBX:
-            return json().is_object() ? "" : "an object template must be a JSON object";
+            return engine::TemplateShape::Problem(json());
         case ResourceType::Datalith: {
             if (file.ends_with(".asset")) return text.empty() ? "a table data object must not be empty" : "";
             nlohmann::json document = json();

@@ -6,6 +6,7 @@
 
 #include "tools/tablegen/TableGenError.h"
 #include "tools/tablegen/TableSourceFolder.h"
+#include "tools/tablegen/XlsxText.h"
 
 namespace zumzum {
 namespace {
@@ -50,8 +51,8 @@ void CsvWorkbookWriter::Write(const std::filesystem::path& sourceFolder,
         lxw_worksheet* worksheet = book.AddSheet(sheet.name);
         for (std::size_t r = 0; r < sheet.rows.size(); ++r)
             for (std::size_t c = 0; c < sheet.rows[r].size(); ++c) {
-                const std::string& text = sheet.rows[r][c];
-                if (text.empty()) continue;
+                if (sheet.rows[r][c].empty()) continue;
+                const std::string text = XlsxText::EscapeUnderscores(sheet.rows[r][c]);
                 const lxw_error error = worksheet_write_string(
                     worksheet, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c), text.c_str(), nullptr);
                 if (error != LXW_NO_ERROR)

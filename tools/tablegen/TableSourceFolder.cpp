@@ -89,6 +89,11 @@ WorkbookSheet ReadSheet(const std::filesystem::path& path, std::string name) {
     std::string bytes = ReadBytes(path);
     if (std::string_view(bytes).starts_with(kByteOrderMark)) bytes.erase(0, kByteOrderMark.size());
     if (!IsUtf8(bytes)) throw TableGenError(where + " is not UTF-8 text");
+    // A workbook cell ends at a NUL, so a cell holding one would not reach the table whole.
+    if (const auto nul = bytes.find('\0'); nul != std::string::npos)
+        throw TableGenError(where + " line " +
+                            std::to_string(std::count(bytes.begin(), bytes.begin() + nul, '\n') + 1) +
+                            " holds a NUL byte, which no cell may hold");
     WorkbookSheet sheet{std::move(name), {}};
     const auto lines = Lines(bytes);
     for (std::size_t r = 0; r < lines.size(); ++r) {

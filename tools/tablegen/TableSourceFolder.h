@@ -10,9 +10,9 @@ class TableSourceFolder {
   public:
     /// The sheets of the folder's files "<n>_<sheet name>.csv", ordered by n (1 upward, no repeats). Each
     /// file is UTF-8 (a leading byte-order mark is dropped), one row per line read with
-    /// Commonfun::ResolveCSV; every line has as many fields as the name line (the second). Files whose names
-    /// start with "." are skipped. Throws TableGenError naming the file and line for anything else, a blank
-    /// record line included.
+    /// Commonfun::ResolveCSV; every line has as many fields as the name line (the second) and no line holds
+    /// a NUL byte. Files whose names start with "." are skipped. Throws TableGenError naming the file and
+    /// line for anything else, a blank record line included.
     static Workbook Read(const std::filesystem::path& folder);
 };
 

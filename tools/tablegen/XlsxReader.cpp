@@ -18,8 +18,24 @@
 namespace zumzum {
 namespace {
 
-// A sheet is held whole, one text per cell of its used range; this bounds what a damaged file can ask for.
-constexpr std::size_t kMaxCellsPerSheet = 20'000'000;
+// A sheet is held whole, one text per cell of its used range, so one far cell reference ("XFD1048576") asks
+// for its whole rectangle. This bounds what a damaged file can ask for, far above any table's size.
+constexpr std::size_t kMaxCellsPerSheet = 1'000'000;
+
+// A NUL byte or a character reference to one ("&#0;", "&#x00;"). XML allows neither, and the parser would end
+// a text at it: a cell would be cut instead of refused.
+bool HoldsNul(std::string_view bytes) {
+    if (bytes.find('\0') != std::string_view::npos) return true;
+    for (auto at = bytes.find("&#"); at != std::string_view::npos; at = bytes.find("&#", at + 2)) {
+        std::size_t end = at + 2;
+        if (end < bytes.size() && bytes[end] == 'x') ++end;
+        const std::size_t digits = end;
+        while (end < bytes.size() && bytes[end] == '0')
+            ++end;
+        if (end > digits && end < bytes.size() && bytes[end] == ';') return true;
+    }
+    return false;
+}
 
 class Package {
   public:
@@ -29,6 +45,7 @@ class Package {
     std::optional<pugi::xml_document> Xml(const std::string& part) const {
         const auto bytes = m_archive.Read(part);
         if (!bytes) return std::nullopt;
+        if (HoldsNul(*bytes)) Fail(part + " holds a NUL character, which XML cannot");
         std::optional<pugi::xml_document> document(std::in_place);
         const auto result =
             document->load_buffer(bytes->data(), bytes->size(), pugi::parse_default | pugi::parse_ws_pcdata);
@@ -139,7 +156,6 @@ class SheetReader {
             nextRow = rowIndex + 1;
             ReadRow(row, rowIndex);
         }
-        if (m_rowCount * m_width > kMaxCellsPerSheet) Fail("sheet \"" + m_sheetName + "\" is too large");
         std::vector<WorkbookRow> rows(m_rowCount, WorkbookRow(m_width));
         for (auto& [address, text] : m_cells)
             rows[address.first][address.second] = std::move(text);
@@ -176,6 +192,11 @@ class SheetReader {
             nextColumn = column + 1;
             m_width = std::max(m_width, column + 1);
             m_rowCount = std::max(m_rowCount, rowIndex + 1);
+            // Checked as the range grows, so the cells read so far stay within the bound too.
+            if (m_rowCount * m_width > kMaxCellsPerSheet)
+                Fail("sheet \"" + m_sheetName + "\" spans " + std::to_string(m_rowCount) + " rows by " +
+                     std::to_string(m_width) + " columns, more than the " +
+                     std::to_string(kMaxCellsPerSheet) + " cells a sheet may hold");
             m_cells[{rowIndex, column}] = CellText(cell, CellAddress{column, rowIndex});
         }
     }

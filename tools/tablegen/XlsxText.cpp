@@ -54,6 +54,19 @@ std::string XlsxText::Unescape(std::string_view text) {
     return out;
 }
 
+std::string XlsxText::EscapeUnderscores(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        unsigned code = 0;
+        if (EscapeAt(text.substr(i), code))
+            out += "_x005F_";
+        else
+            out.push_back(text[i]);
+    }
+    return out;
+}
+
 std::string_view XlsxText::LocalName(const pugi::xml_node& node) {
     const std::string_view name = node.name();
     const auto colon = name.find(':');

@@ -14,6 +14,9 @@ class XlsxText {
     static std::string ItemText(const pugi::xml_node& item);
     /// Undoes the "_xHHHH_" escapes of characters XML cannot carry ("_x005F_" stands for "_").
     static std::string Unescape(std::string_view text);
+    /// The text a workbook writer may store for Unescape to give it back: the "_" that opens anything read
+    /// as an escape becomes "_x005F_" (control characters are left to the writer, which escapes them).
+    static std::string EscapeUnderscores(std::string_view text);
     /// The element's name without its namespace prefix.
     static std::string_view LocalName(const pugi::xml_node& node);
     /// The first child element with that local name; an empty node when there is none.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "support/LogCapture.h"
 
 namespace engine {
@@ -39,6 +41,15 @@ TEST(AnimationClipTest, MalformedDescriptionsAreRefusedWithTheirOrigin) {
         ASSERT_EQ(log.lines.size(), 1u) << text;
         EXPECT_TRUE(log.Contains("Clips/c.json")) << text;
     }
+}
+
+TEST(AnimationClipTest, AMalformedEventIsNamedByItsPlaceHoweverDeepItNests) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    zumzum::test::LogCapture log;
+    EXPECT_EQ(AnimationClip::Parse(R"({"length": 1, "events": [)" + deep + "]}", "c", "Clips/c.json"),
+              nullptr);
+    EXPECT_TRUE(log.Contains("animation clip 'Clips/c.json' not loaded: malformed event #1"))
+        << log.lines.at(0).text;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "support/LogCapture.h"
 
 namespace engine {
@@ -67,6 +69,18 @@ TEST(SpriteAtlas, MalformedDescriptionsAreRefused) {
         EXPECT_EQ(SpriteAtlas::Parse(description, "Atlas/a.json"), nullptr) << description;
         EXPECT_TRUE(log.Contains("sprite atlas 'Atlas/a.json' not loaded")) << description;
     }
+}
+
+TEST(SpriteAtlas, AMalformedSpriteIsNamedByItsPlaceHoweverDeepItNests) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    LogCapture log;
+    EXPECT_EQ(SpriteAtlas::Parse(R"({"picture": "p.png", "sprites": [{"name": "a", "x": 0, "y": 0, "width": 1,
+                                     "height": 1}, )" +
+                                     deep + "]}",
+                                 "Atlas/a.json"),
+              nullptr);
+    EXPECT_TRUE(log.Contains("sprite atlas 'Atlas/a.json' not loaded: malformed sprite #2"))
+        << log.lines.at(0).text;
 }
 
 }  // namespace

@@ -114,4 +114,13 @@ TEST_F(TemplateInstancerTest, ReportsEveryBadNameAndStillBuildsTheRest) {
     EXPECT_EQ(Build(json::array()), nullptr);
 }
 
+TEST_F(TemplateInstancerTest, ALayerBeyondTheIntegersIsReportedAndTheRestBuilt) {
+    GameObject* root =
+        Build(json::parse(R"({"name": "L", "layer": 10000000000, "children": [{"name": "C", "layer": 3}]})"));
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->layer(), 0);
+    EXPECT_EQ(root->transform()->Find("C")->gameObject()->layer(), 3);
+    EXPECT_EQ(errors, std::vector<std::string>{"L: layer 10000000000 out of range"});
+}
+
 }  // namespace

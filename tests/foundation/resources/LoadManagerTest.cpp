@@ -6,6 +6,7 @@
 
 #include "StandardTree.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/core/World.h"
 #include "support/LogCapture.h"
 
 namespace zumzum::test {
@@ -174,6 +175,18 @@ TEST_F(LoadManagerTest, ProblemsInstancingATemplateAreLoggedWithItsId) {
     EXPECT_NE(LoadManager::Load("PanelOdd"), nullptr) << "the rest of the template is built";
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_TRUE(log.lines[0].text.starts_with("object template 'PanelOdd': ")) << log.lines[0].text;
+}
+
+TEST_F(LoadManagerTest, ATemplateOfTheWrongShapeIsRefusedWholeWithItsReason) {
+    std::vector<IndexRow> rows = kStandardRows;
+    rows.push_back({"PanelBadName", "Stamplets", "Stamplets_Bad"});
+    WriteIndex(rows);
+    WriteFolder("ResourceStamplets", "Stamplets_Bad", {"PanelBadName"}, "stamplets", {"Panel/BadName.json"});
+    Write("Panel/BadName.json", R"({"name": "P", "children": [{"name": "A"}, {"name": 7}]})");
+    LogCapture log;
+    EXPECT_EQ(LoadManager::Load("PanelBadName"), nullptr);
+    EXPECT_TRUE(log.Contains("not loaded: P: a child's name is not text")) << log.lines.front().text;
+    EXPECT_TRUE(engine::World::Current().activeScene()->GetRootGameObjects().empty());
 }
 
 TEST_F(LoadManagerTest, PreloadingNeedsAResolvedIndexThenLoadsItAllInOrder) {

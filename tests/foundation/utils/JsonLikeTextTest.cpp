@@ -4,6 +4,7 @@
 
 #include "foundation/utils/Commonfun.h"
 #include "foundation/utils/jsonValue.h"
+#include "support/LogCapture.h"
 #include "support/TextEnumeration.h"
 
 namespace zumzum {
@@ -42,6 +43,43 @@ TEST(JsonLikeText, TreeHoldsValuesNestedNodesAndArrayElements) {
     EXPECT_EQ(EntriesOf(list.m_listjson[0].m_value), (Entries{{"x", "1"}}));
     EXPECT_EQ(EntriesOf(list.m_listjson[1].m_value), (Entries{{"y", "2"}}));
     EXPECT_TRUE(Commonfun::ResolveJson("").m_value.empty());
+}
+
+// Texts whose tree is `levels` nodes deep: lists under a key, or array elements holding arrays.
+std::string NestedLists(int levels) {
+    std::string text;
+    for (int i = 1; i < levels; ++i)
+        text += "k:[";
+    return text + "v:1" + std::string(static_cast<std::size_t>(levels - 1), ']');
+}
+std::string NestedElements(int levels) {
+    std::string text;
+    for (int i = 1; i < levels; ++i)
+        text += "{x:1}{";
+    return text + "v:1" + std::string(static_cast<std::size_t>(levels - 1), '}');
+}
+
+// Levels from the root down the first nested node or element.
+int DepthOf(const jsonValue& node) {
+    if (!node.m_dicJson.empty()) return 1 + DepthOf(node.m_dicJson.begin()->second);
+    if (node.m_listjson.size() == 2) return 1 + DepthOf(node.m_listjson[1]);
+    return 1;
+}
+
+TEST(JsonLikeText, ATreeDeeperThanTheLimitResolvesToNothingWithAnError) {
+    for (auto nested : {NestedLists, NestedElements}) {
+        test::LogCapture log;
+        jsonValue deepest = Commonfun::ResolveJson(nested(jsonValue::kMaxDepth));
+        EXPECT_EQ(DepthOf(deepest), jsonValue::kMaxDepth);
+        EXPECT_TRUE(log.lines.empty());
+        for (int levels : {jsonValue::kMaxDepth + 1, 20000}) {
+            jsonValue refused;
+            EXPECT_FALSE(refused.Resolve(nested(levels))) << levels;
+            EXPECT_TRUE(refused.m_value.empty() && refused.m_dicJson.empty() && refused.m_listjson.empty());
+            EXPECT_EQ(DepthOf(Commonfun::ResolveJson(nested(levels))), 1);
+        }
+        EXPECT_TRUE(log.Contains("JSON-like text not resolved: nested deeper than 64 levels"));
+    }
 }
 
 TEST(JsonLikeText, EveryShortTextScansAndResolvesSafely) {

@@ -124,6 +124,7 @@ TEST_F(ResourceIndexBuilderTest, ATreeWithAProblemIsRefusedAndNothingIsWritten) 
          "is missing"},
         {{{"Res/SpriteAtlas/Loose.spriteatlas", kAtlas}}, "must lie in a folder"},
         {{{"Res/Stamplets/Panel/Bad.json", "[1]"}}, "must be a JSON object"},
+        {{{"Res/Stamplets/Panel/BadName.json", R"({"name": 7})"}}, "the template's name is not text"},
         {{{"Res/Datalith/Data/Bad.json", R"({"fields": {}})"}}, "a data object must read"},
         {{{"Res/Materials/Materials/Bad.json", R"({"flags": "grey"})"}}, "not a material description"},
         {{{"Res/AnimationClip/Clips/Bad.json", R"({"length": -2})"}}, "not an animation clip description"},

@@ -49,7 +49,8 @@ void WriteSheet(const std::filesystem::path& path, const std::string& text) {
 }
 
 // Texts a spreadsheet program might turn into something else: numbers with leading zeros or many digits,
-// formulas, booleans, blanks around and inside, Chinese, brackets.
+// formulas, booleans, blanks around and inside, Chinese, brackets, and texts of the workbook's own escape
+// form.
 const std::string kAwkwardSheet =
     "编号,名字,数值,标签,开关\n"
     "m_Id,m_Name,m_Values,m_Tags,m_On\n"
@@ -57,7 +58,8 @@ const std::string kAwkwardSheet =
     "1,007,\"1,1000,-1\",\"a,b\",1\n"
     "2,=1+1,,  spaced  ,0\n"
     "3,TRUE,12345678901234567890,\"[x], {y}\",\n"
-    "4,  剑 : [锋利] ,2147483647,,1\n";
+    "4,  剑 : [锋利] ,2147483647,,1\n"
+    "5,_x0041_ and _x005f_x0042_,,_xD800_,1\n";
 
 TEST(CsvTableGenerator, TheWorkbookStepChangesNoCellText) {
     test::ScratchFolder source;
@@ -72,6 +74,7 @@ TEST(CsvTableGenerator, TheWorkbookStepChangesNoCellText) {
     }
     EXPECT_NE(built[0].text.find("     m_Name: =1+1\n"), std::string::npos);
     EXPECT_NE(built[0].text.find("     m_Name:   剑 : [锋利] \n"), std::string::npos);
+    EXPECT_NE(built[0].text.find("     m_Name: _x0041_ and _x005f_x0042_\n"), std::string::npos);
 }
 
 TEST(CsvTableGenerator, TheTemporaryWorkbookIsRemovedAfterSuccessAndRefusal) {

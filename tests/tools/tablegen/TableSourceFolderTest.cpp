@@ -100,7 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"Latin-1 text", {{"1_A.csv", kHead + "1,caf\xE9\n"}}, "1_A.csv is not UTF-8 text"},
         Refusal{"overlong form", {{"1_A.csv", kHead + "1,\xC0\xAF\n"}}, "is not UTF-8 text"},
         Refusal{"surrogate", {{"1_A.csv", kHead + "1,\xED\xA0\x80\n"}}, "is not UTF-8 text"},
-        Refusal{"cut character", {{"1_A.csv", kHead + "1,\xE5\x90"}}, "is not UTF-8 text"}),
+        Refusal{"cut character", {{"1_A.csv", kHead + "1,\xE5\x90"}}, "is not UTF-8 text"},
+        Refusal{"a NUL byte in a cell",
+                {{"1_A.csv", kHead + "1,a\n2,b" + std::string(1, '\0') + "c\n"}},
+                "1_A.csv line 5 holds a NUL byte"}),
     [](const auto& info) { return test::ReadableName(info.param.what); });
 
 TEST(TableSourceFolder, AFolderThatIsNotThereIsRefused) {

@@ -121,6 +121,16 @@ TEST(XlsxReader, SheetsComeInWorkbookOrderWhateverTheirPartNames) {
     EXPECT_EQ(book.sheets[1].rows, (Rows{{"2"}}));
 }
 
+TEST(XlsxReader, ReadsASheetUpToItsCellBound) {
+    test::TempDir dir;
+    test::RawPackage::Workbook({{"S", R"(<row r="61"><c r="XFD61"><v>1</v></c></row>)"}})
+        .Save(dir / "wide.xlsx");
+    const Rows rows = XlsxReader::OrvaneExcelToListMui(dir / "wide.xlsx").sheets.at(0).rows;
+    ASSERT_EQ(rows.size(), 61u);
+    EXPECT_EQ(rows.back().size(), 16384u);
+    EXPECT_EQ(rows.back().back(), "1");
+}
+
 TEST(XlsxReader, RefusesWhatItCannotRead) {
     test::TempDir dir;
     std::ofstream(dir / "text.xlsx") << "not a zip package";
@@ -130,6 +140,15 @@ TEST(XlsxReader, RefusesWhatItCannotRead) {
     test::RawPackage::Workbook({{"S", R"(<row r="1"><c r="A0"><v>1</v></c></row>)"}})
         .Save(dir / "bad-ref.xlsx");
     test::RawPackage().Part("xl/workbook.xml", "<workbook><sheets>").Save(dir / "broken-xml.xlsx");
+    test::RawPackage::Workbook({{"S", R"(<row r="1048576"><c r="XFD1048576"><v>1</v></c></row>)"}})
+        .Save(dir / "far-cell.xlsx");
+    test::RawPackage::Workbook({{"S", R"(<row r="62"><c r="XFD62"/></row>)"}}).Save(dir / "wide.xlsx");
+    test::RawPackage::Workbook(
+        {{"S", "<row r=\"1\"><c r=\"A1\" t=\"str\"><v>a" + std::string(1, '\0') + "b</v></c></row>"}})
+        .Save(dir / "nul-byte.xlsx");
+    test::RawPackage::Workbook({{"S", R"(<row r="1"><c r="A1" t="s"><v>0</v></c></row>)"}},
+                               "<si><t>a&#x00;b</t></si>")
+        .Save(dir / "nul-reference.xlsx");
     const struct {
         std::string file;
         std::string message;
@@ -139,6 +158,10 @@ TEST(XlsxReader, RefusesWhatItCannotRead) {
         {"missing-string.xlsx", "cell A1 of sheet \"S\" names a missing shared string"},
         {"bad-ref.xlsx", "bad cell reference \"A0\""},
         {"broken-xml.xlsx", "xl/workbook.xml is not well-formed XML"},
+        {"far-cell.xlsx", "sheet \"S\" spans 1048576 rows by 16384 columns, more than the 1000000 cells"},
+        {"wide.xlsx", "sheet \"S\" spans 62 rows by 16384 columns"},
+        {"nul-byte.xlsx", "xl/worksheets/sheet1.xml holds a NUL character"},
+        {"nul-reference.xlsx", "xl/sharedStrings.xml holds a NUL character"},
     };
     for (const auto& c : cases) {
         try {
