@@ -5,6 +5,7 @@
 #include "engine/assets/TemplateInstancer.h"
 #include "engine/core/World.h"
 #include "support/EngineTest.h"
+#include "support/ReadableName.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Root: \"children\" is not a list"},
         ShapeCase{"children nested one level too deep", Chain(engine::TemplateShape::kMaxDepth + 1),
                   DeepestPath() + ": children nested deeper than 64 levels"}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& info) { return zumzum::test::ReadableName(info.param.what); });
 
 TEST(TemplateShape, AcceptsChildrenUpToTheDepthLimitAndNodesWithoutNames) {
     EXPECT_EQ(engine::TemplateShape::Problem(Chain(engine::TemplateShape::kMaxDepth)), "");
