@@ -1,8 +1,10 @@
 #pragma once
 // File and folder operations of the common utility library (mostly for tooling). Failures of the file
 // layer reach the caller as std::filesystem::filesystem_error or std::runtime_error. Where a missing list or
-// dictionary is told apart from an empty one, an input that may be missing is a pointer (null: missing) and
-// one that is created when missing is a std::optional.
+// dictionary is told apart from an empty one, an input that may be missing is a pointer (null: missing; a
+// template parameter, so that `{}` still means the empty value) and one that is created when missing is a
+// std::optional.
+#include <concepts>
 #include <cstdint>
 #include <istream>
 #include <optional>
@@ -82,7 +84,8 @@ class FileOps {
         files::PrintTxt(F, path, list);
     }
     /// As above; a missing list writes nothing (not even an empty file).
-    static void Static_PrintTxt(std::string_view path, const std::vector<std::string>* list) {
+    template <std::same_as<std::vector<std::string>> List>
+    static void Static_PrintTxt(std::string_view path, const List* list) {
         if (list != nullptr) Static_PrintTxt(path, *list);
     }
     /// Writes path + ".txt": a length line, then each key and/or value followed by "\n" (a missing value
@@ -92,7 +95,8 @@ class FileOps {
         files::PrintTxt(path, dic, printKey, printValue);
     }
     /// As above; a missing dictionary writes nothing.
-    static void Static_PrintTxt(std::string_view path, const TextDictionary* dic, bool printKey,
+    template <std::same_as<TextDictionary> Dictionary>
+    static void Static_PrintTxt(std::string_view path, const Dictionary* dic, bool printKey,
                                 bool printValue) {
         if (dic != nullptr) Static_PrintTxt(path, *dic, printKey, printValue);
     }
