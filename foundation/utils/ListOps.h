@@ -124,6 +124,10 @@ class ListOps {
         list.emplace_back(flag);
         return false;
     }
+    /// Whether the list is there and holds flag.
+    static bool IsListFlag(std::string_view flag, const std::optional<std::vector<std::string>>& list) {
+        return list && IsListFlag(flag, *list);
+    }
     /// SetListFlag on a list created first when it is missing.
     static void SetListFlag(std::string_view flag, std::optional<std::vector<std::string>>& list) {
         IsSetListFlag(flag, list);

@@ -99,9 +99,12 @@ TEST(ListOps, FlagLists) {
 
 TEST(ListOps, AMissingFlagListIsCreatedOnFirstUse) {
     std::optional<Texts> first;
+    EXPECT_FALSE(Commonfun::IsListFlag("a", first));
+    EXPECT_FALSE(first.has_value());
     EXPECT_FALSE(Commonfun::IsSetListFlag("a", first));
     EXPECT_EQ(first, Texts{"a"});
     EXPECT_TRUE(CommonFunction::IsSetListFlag("a", first));
+    EXPECT_TRUE(CommonFunction::IsListFlag("a", first));
     std::optional<Texts> set;
     CommonFunction::SetListFlag("b", set);
     Commonfun::SetListFlag("b", set);
