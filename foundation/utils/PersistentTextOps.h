@@ -12,10 +12,10 @@
 
 namespace zumzum {
 
+namespace persistent_text {
 /// Takes the lines that IEnumeratorLoadTxtFormOrvane read.
 using ListDelegate = engine::Callback<void(std::vector<std::string>)>;
 
-namespace persistent_text {
 /// Whether a caller's file name may be used inside the folder: one optional leading "/", then letters,
 /// digits, ".", "_" or "-" only, never "." alone or "..".
 bool IsSafeItemName(std::string_view itemName);
@@ -32,7 +32,7 @@ engine::Routine LoadLinesByRequest(std::string itemName, ListDelegate fun);
 template <UtilFlavor F>
 class PersistentTextOps {
   public:
-    using ListDelegate = zumzum::ListDelegate;
+    using ListDelegate = persistent_text::ListDelegate;
 
     /// The lines of the named file in the persistent data folder; empty when it does not exist.
     static std::vector<std::string> Static_ReadTxtFormOrvane(std::string_view itemName) {
