@@ -142,7 +142,7 @@ void PrintTxt(std::string_view path, const TextDictionary& dic, bool printKey, b
     text.append(std::to_string(dic.size())).append(header.substr(slot + 3));
     for (const auto& [entryKey, entryValue] : dic) {
         if (printKey) text.append(entryKey).append("\n");
-        if (printValue) text.append(entryValue).append("\n");
+        if (printValue) text.append(entryValue.value_or("")).append("\n");
     }
     file_text::WriteAtomically(PathOf(std::string(path) + ".txt"), text);
 }
@@ -155,9 +155,10 @@ std::vector<std::string> LoadTxtFromList(std::string_view path) {
 void LoadTxtFromDic(std::string_view path, TextDictionary& dic) {
     dic.Clear();
     std::vector<std::string> lines = LoadTxtFromList(path);
-    // A key line without its value line keeps an empty value.
-    for (size_t i = 0; i < lines.size(); i += 2)
-        if (!dic.Contains(lines[i])) dic.Set(lines[i], i + 1 < lines.size() ? lines[i + 1] : "");
+    for (size_t i = 0; i < lines.size(); i += 2) {
+        if (dic.Contains(lines[i])) continue;
+        dic.Set(lines[i], i + 1 < lines.size() ? std::optional<std::string>(lines[i + 1]) : std::nullopt);
+    }
 }
 
 bool IsFile(std::string_view path) {

@@ -1,8 +1,13 @@
 #pragma once
 // File and folder operations of the common utility library (mostly for tooling). Failures of the file
-// layer reach the caller as std::filesystem::filesystem_error or std::runtime_error.
+// layer reach the caller as std::filesystem::filesystem_error or std::runtime_error. Where a missing list or
+// dictionary is told apart from an empty one, an input that may be missing is a pointer (null: missing; a
+// template parameter, so that `{}` still means the empty value) and one that is created when missing is a
+// std::optional.
+#include <concepts>
 #include <cstdint>
 #include <istream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,8 +17,9 @@
 
 namespace zumzum {
 
-/// A text-to-text dictionary as these operations fill and print it, in the order of its keys' first adding.
-using TextDictionary = engine::OrderedMap<std::string, std::string>;
+/// A text-to-text dictionary as these operations fill and print it, in the order of its keys' first adding. A
+/// value may be missing (std::nullopt), which is not the empty text.
+using TextDictionary = engine::OrderedMap<std::string, std::optional<std::string>>;
 
 // The work behind the facade members below; their comments give the contracts.
 namespace files {
@@ -54,10 +60,19 @@ class FileOps {
     static void Static_LoadAllFile(std::string_view path, TextDictionary& dic) {
         files::LoadAllFile(path, dic);
     }
+    /// As above, first creating the dictionary when it is missing (also when the folder is).
+    static void Static_LoadAllFile(std::string_view path, std::optional<TextDictionary>& dic) {
+        files::LoadAllFile(path, dic ? *dic : dic.emplace());
+    }
     /// As Static_LoadAllFile, only entries whose full path ends with one of the suffixes.
     static void Static_LoadFile(std::string_view path, const std::vector<std::string>& suffix,
                                 TextDictionary& dic) {
         files::LoadFile(path, suffix, dic);
+    }
+    /// As above, first creating the dictionary when it is missing (also when the folder is).
+    static void Static_LoadFile(std::string_view path, const std::vector<std::string>& suffix,
+                                std::optional<TextDictionary>& dic) {
+        files::LoadFile(path, suffix, dic ? *dic : dic.emplace());
     }
     /// Adds every .png/.jpg file (not .meta) under the existing folder: name to path when key, else path to
     /// name.
@@ -68,16 +83,29 @@ class FileOps {
     static void Static_PrintTxt(std::string_view path, const std::vector<std::string>& list) {
         files::PrintTxt(F, path, list);
     }
-    /// Writes path + ".txt": a length line, then each key and/or value followed by "\n".
+    /// As above; a missing list writes nothing (not even an empty file).
+    template <std::same_as<std::vector<std::string>> List>
+    static void Static_PrintTxt(std::string_view path, const List* list) {
+        if (list != nullptr) Static_PrintTxt(path, *list);
+    }
+    /// Writes path + ".txt": a length line, then each key and/or value followed by "\n" (a missing value
+    /// as nothing before its "\n").
     static void Static_PrintTxt(std::string_view path, const TextDictionary& dic, bool printKey,
                                 bool printValue) {
         files::PrintTxt(path, dic, printKey, printValue);
+    }
+    /// As above; a missing dictionary writes nothing.
+    template <std::same_as<TextDictionary> Dictionary>
+    static void Static_PrintTxt(std::string_view path, const Dictionary* dic, bool printKey,
+                                bool printValue) {
+        if (dic != nullptr) Static_PrintTxt(path, *dic, printKey, printValue);
     }
     /// The lines of a UTF-8 text file; empty when it does not exist.
     static std::vector<std::string> Static_LoadTxtFromList(std::string_view path) {
         return files::LoadTxtFromList(path);
     }
-    /// Empties the dictionary, then fills it from key and value line pairs; the first of a key wins.
+    /// Empties the dictionary, then fills it from key and value line pairs; the first of a key wins, and a
+    /// last key line without its value line gets a missing value.
     static void Static_LoadTxtFromDic(std::string_view path, TextDictionary& dic) {
         files::LoadTxtFromDic(path, dic);
     }

@@ -1,7 +1,10 @@
 #pragma once
 // List, dictionary-of-lists and flag-list helpers of the common utility library. Element equality is
-// SameItem (ItemPresence.h); results are new lists unless an operation names its argument as changed.
+// SameItem (ItemPresence.h); results are new lists unless an operation names its argument as changed. Where
+// a missing list is told apart from an empty one, it is a null pointer, or a std::nullopt where it is
+// created.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +35,11 @@ class ListOps {
     template <class T>
     static void AddList(std::vector<T>& list, const T& item) {
         if (IsPresent(item) && !list_ops::Contains(list, item)) list.push_back(item);
+    }
+    /// As above; a missing (null) list stays missing.
+    template <class T>
+    static void AddList(std::vector<T>* list, const T& item) {
+        if (list != nullptr) AddList(*list, item);
     }
     /// Replaces list2 by a copy of itself with every element of list1 added through AddList.
     template <class T>
@@ -115,6 +123,18 @@ class ListOps {
         if (IsListFlag(flag, list)) return true;
         list.emplace_back(flag);
         return false;
+    }
+    /// Whether the list is there and holds flag.
+    static bool IsListFlag(std::string_view flag, const std::optional<std::vector<std::string>>& list) {
+        return list && IsListFlag(flag, *list);
+    }
+    /// SetListFlag on a list created first when it is missing.
+    static void SetListFlag(std::string_view flag, std::optional<std::vector<std::string>>& list) {
+        IsSetListFlag(flag, list);
+    }
+    /// IsSetListFlag on a list created first when it is missing.
+    static bool IsSetListFlag(std::string_view flag, std::optional<std::vector<std::string>>& list) {
+        return IsSetListFlag(flag, list ? *list : list.emplace());
     }
 };
 

@@ -3,7 +3,9 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/net/HttpGet.h"
 #include "foundation/utils/FileText.h"
+#include "foundation/utils/TextSplit.h"
 
 namespace zumzum::persistent_text {
 namespace fs = std::filesystem;
@@ -66,6 +68,22 @@ bool SaveLines(const fs::path& folder, std::string_view itemName, const std::vec
         engine::Log::Error(std::string("persistent text: ") + error.what());
         return false;
     }
+}
+
+engine::Routine LoadLinesByRequest(std::string itemName, ListDelegate fun) {
+    std::vector<std::string> lines;
+    // The folder is read when the routine first runs, as the request starts.
+    if (std::optional<fs::path> path = FilePath(PersistentDataPath::Get(), itemName)) {
+        engine::HttpRequest request;
+        request.url = path->string();
+        engine::HttpResult result = co_await engine::HttpGet(request);
+        if (result.ok) {
+            std::string_view text = result.body;
+            if (text.starts_with(file_text::kUtf8Bom)) text.remove_prefix(file_text::kUtf8Bom.size());
+            lines = text_split::SplitKeepingEmpty(text, "\r\n");
+        }
+    }
+    if (fun.IsAlive()) fun(std::move(lines));
 }
 
 }  // namespace zumzum::persistent_text

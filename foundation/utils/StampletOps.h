@@ -64,15 +64,11 @@ class StampletOps {
     }
     /// A new copy of the template, activated and (with a parent present) placed under it with a full reset;
     /// the first T on the copy or its active descendants. Null when there is no template or no such T (the
-    /// copy is then destroyed at the end of the frame).
+    /// copy then stays in the scene as made).
     template <SceneComponent T>
     static T* InstanceStamplet(std::string_view id, const engine::Ref<engine::Transform>& parent) {
         engine::GameObject* copy = stamplet_ops::ActivatedCopy(id, parent);
-        if (copy == nullptr) return nullptr;
-        T* found = stamplet_ops::FirstOnActive<T>(*copy);
-        // A caller that gets nothing back could never remove the copy.
-        if (found == nullptr) engine::Object::Destroy(copy);
-        return found;
+        return copy == nullptr ? nullptr : stamplet_ops::FirstOnActive<T>(*copy);
     }
     /// The cached component of `id` when still present (isCacheStamplet true): switched off and on again and
     /// made the last sibling under its current parent, `parent` unused; std::bad_cast when it is not a T.

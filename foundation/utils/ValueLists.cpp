@@ -6,22 +6,12 @@
 #include "foundation/utils/NumberText.h"
 #include "foundation/utils/TextConversions.h"
 #include "foundation/utils/TextMessages.h"
+#include "foundation/utils/TextSplit.h"
 #include "foundation/utils/Utf8Text.h"
 
 namespace zumzum {
 namespace {
-
-// The empty text is one empty item here; only the public splitters turn it into the empty list.
-std::vector<std::string> SplitKeepingEmpty(std::string_view str, std::string_view split) {
-    if (split.empty()) return {std::string(str)};
-    std::vector<std::string> items;
-    std::size_t start = 0;
-    for (std::size_t found; (found = str.find(split, start)) != std::string_view::npos;
-         start = found + split.size())
-        items.emplace_back(str.substr(start, found - start));
-    items.emplace_back(str.substr(start));
-    return items;
-}
+using text_split::SplitKeepingEmpty;
 
 template <class T, class ToText>
 std::string Join(const std::vector<T>& list, std::string_view separator, ToText toText) {

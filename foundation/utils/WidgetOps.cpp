@@ -20,10 +20,10 @@ void SetSprite(const engine::Ref<engine::Image>& image, std::string_view id, boo
     rect->SetSizeDelta({sprite->rect->width, sprite->rect->height});
 }
 
-void SetMaterial(const engine::Ref<engine::Image>& image, std::string_view id) {
+void SetMaterial(const engine::Ref<engine::Image>& image, std::optional<std::string_view> id) {
     engine::Image* present = image.Get();
     if (present == nullptr) return;
-    std::shared_ptr<const engine::Material> material = id.empty() ? nullptr : LoadManager::LoadMaterial(id);
+    std::shared_ptr<const engine::Material> material = id ? LoadManager::LoadMaterial(*id) : nullptr;
     present->SetGrey(material != nullptr && material->HasFlag(widget_texts::kGreyLook));
 }
 

@@ -4,6 +4,7 @@
 // must be present (engine::MissingReference otherwise).
 //
 // A widget shows a material through the looks the renderer knows; of these a graphic carries the grey one.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,8 +27,8 @@ namespace zumzum {
 namespace widget_ops {
 void SetLabel(const engine::Ref<engine::Text>& label, const TextValue& value);
 void SetSprite(const engine::Ref<engine::Image>& image, std::string_view id, bool isPerfect);
-/// Gives the image the look of the material `id`; an empty id means no material (the default look).
-void SetMaterial(const engine::Ref<engine::Image>& image, std::string_view id);
+/// Gives the image the look of the material `id`; no id means no material (the default look).
+void SetMaterial(const engine::Ref<engine::Image>& image, std::optional<std::string_view> id);
 void SetBar(const engine::Ref<engine::RectTransform>& rect, float value);
 void SetMaskableGraphicAlpha(const engine::Ref<engine::Graphic>& graphic, float alpha);
 void SetRectTransformScale(const engine::Ref<engine::RectTransform>& rect, engine::Vector2 targetSize);
@@ -64,11 +65,12 @@ class WidgetOps {
     }
     /// The material "UI_Gray" when isGray, else no material (the default look).
     static void SetImageGray(const engine::Ref<engine::Image>& image, bool isGray) {
-        widget_ops::SetMaterial(image, isGray ? widget_texts::kGrayMaterial : std::string_view());
+        widget_ops::SetMaterial(image, isGray ? std::optional(widget_texts::kGrayMaterial) : std::nullopt);
     }
-    /// The material mat1 when isGray; else mat2, or no material when mat2 is empty.
+    /// The material mat1 when isGray; else mat2, or no material when mat2 is missing (an empty mat2 is an
+    /// id like any other, which the loader does not find).
     static void SetImageMat(const engine::Ref<engine::Image>& image, bool isGray, std::string_view mat1,
-                            std::string_view mat2) requires(F == UtilFlavor::Commonfun) {
+                            std::optional<std::string_view> mat2) requires(F == UtilFlavor::Commonfun) {
         widget_ops::SetMaterial(image, isGray ? mat1 : mat2);
     }
     /// Colour color1 when iscolor, else color2.

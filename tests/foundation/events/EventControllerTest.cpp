@@ -131,6 +131,52 @@ TEST_F(EventControllerTest, KeyKeepsOneShape) {
     EXPECT_EQ(Posted(GameEventEnum::GetSkill), (Journal{"h"}));
 }
 
+TEST_F(EventControllerTest, OnlyTheParameterlessAddEventReportsAShapeClash) {
+    Hand* h = MakeHand("h");
+    zumzum::test::LogCapture log;
+    bus.AddEvent(GameEventEnum::StagePass, h->Plain());
+    bus.AddEvent(GameEventEnum::StagePass, Callback<void(int)>::bind<&Hand::OnInt>(h));
+    bus.AddEvent(GameEventEnum::StagePass,
+                 Callback<void(int, float, std::string, bool)>::bind<&Hand::OnFour>(h));
+    EXPECT_TRUE(log.lines.empty());
+    EXPECT_EQ(Posted(GameEventEnum::StagePass), (Journal{"h"})) << "the entry is kept";
+}
+
+TEST_F(EventControllerTest, FreedOwnersArePrunedBeforeTheShapeTest) {
+    Hand* kept = MakeHand("kept");
+    Hand* gone = MakeHand("gone");
+    for (Hand* h : {kept, gone})
+        bus.AddEvent(GameEventEnum::ComboUpdate, Callback<void(int)>::bind<&Hand::OnInt>(h));
+    Object::Destroy(gone->gameObject());
+    Frames(1);
+
+    zumzum::test::LogCapture log;
+    bus.OnEvent(GameEventEnum::ComboUpdate, std::string("3"));  // reaches no handler
+    EXPECT_TRUE(journal.empty());
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].text, "gateList[i].Target == null, eventName is ComboUpdate");
+    bus.OnEvent(GameEventEnum::ComboUpdate, 3);
+    EXPECT_EQ(journal, (Journal{"kept int 3"}));
+    EXPECT_EQ(log.lines.size(), 1u);
+}
+
+TEST_F(EventControllerTest, TheFourArgumentPostDropsFreedOwnersWithoutALine) {
+    Hand* kept = MakeHand("kept");
+    Hand* gone = MakeHand("gone");
+    for (Hand* h : {kept, gone})
+        bus.AddEvent(GameEventEnum::DamageFlyText,
+                     Callback<void(int, float, std::string, bool)>::bind<&Hand::OnFour>(h));
+    Object::Destroy(gone->gameObject());
+    Frames(1);
+
+    zumzum::test::LogCapture log;
+    bus.OnEvent(GameEventEnum::DamageFlyText, 1, 0.5f, "x", true);
+    EXPECT_EQ(journal, (Journal{"kept four 1 0.500000 x 1"}));
+    EXPECT_TRUE(log.lines.empty());
+    bus.OnEvent(GameEventEnum::DamageFlyText);
+    EXPECT_TRUE(log.lines.empty()) << "the freed owner's handler is gone";
+}
+
 TEST_F(EventControllerTest, EmptiedKeyStaysUntilClear) {
     Hand* h = MakeHand("h");
     EXPECT_FALSE(bus.CheckEvent(GameEventEnum::ShowGuideAnim));

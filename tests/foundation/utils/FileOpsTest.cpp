@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 
 #include "foundation/utils/CommonFunction.h"
@@ -13,7 +15,7 @@ namespace zumzum {
 namespace {
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
-using Entries = std::vector<std::pair<std::string, std::string>>;
+using Entries = std::vector<std::pair<std::string, std::optional<std::string>>>;
 
 Entries EntriesOf(const TextDictionary& dic) {
     return Entries(dic.begin(), dic.end());
@@ -114,6 +116,59 @@ TEST_F(FileOpsTest, PrintTxtWritesItemsAndDictionaries) {
     EXPECT_THROW(Commonfun::Static_PrintTxt(m_dir / "no/folder", dic, true, true), fs::filesystem_error);
 }
 
+TEST_F(FileOpsTest, AMissingListOrDictionaryPrintsNothingAndAnEmptyOneItsEmptyForm) {
+    const Lines noLines;
+    const TextDictionary noEntries;
+    const TextDictionary gap = DictionaryOf({{"k", std::nullopt}});
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> print;
+        std::optional<std::string> written;  // the file's content; none: no file
+    } const cases[] = {
+        {"missing list",
+         [](const std::string& at) { Commonfun::Static_PrintTxt(at, static_cast<const Lines*>(nullptr)); },
+         std::nullopt},
+        {"empty list", [&](const std::string& at) { CommonFunction::Static_PrintTxt(at, &noLines); }, ""},
+        {"missing dictionary",
+         [](const std::string& at) {
+             Commonfun::Static_PrintTxt(at, static_cast<const TextDictionary*>(nullptr), true, true);
+         },
+         std::nullopt},
+        {"empty dictionary",
+         [&](const std::string& at) { Commonfun::Static_PrintTxt(at, &noEntries, true, true); },
+         "数据长度__[0]__\n"},
+        {"missing value", [&](const std::string& at) { Commonfun::Static_PrintTxt(at, gap, true, true); },
+         "数据长度__[1]__\nk\n\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string at = m_dir / c.what;
+        c.print(at);
+        // The list form writes the path itself, the dictionary form path + ".txt".
+        const bool listForm = std::string_view(c.what).ends_with("list");
+        const std::string file = listForm ? at : at + ".txt";
+        ASSERT_EQ(fs::exists(file), c.written.has_value());
+        if (c.written) {
+            EXPECT_EQ(m_dir.Read(fs::path(file).filename().string()), *c.written);
+        }
+    }
+}
+
+TEST_F(FileOpsTest, AMissingDictionaryIsCreatedBeforeLoading) {
+    m_dir.Write("tree/a.txt", "a");
+    std::optional<TextDictionary> none;
+    Commonfun::Static_LoadAllFile(m_dir / "nowhere", none);
+    ASSERT_TRUE(none.has_value()) << "created also when the folder is missing";
+    EXPECT_TRUE(none->empty());
+    std::optional<TextDictionary> some;
+    CommonFunction::Static_LoadFile(m_dir / "tree", {".txt"}, some);
+    ASSERT_TRUE(some.has_value());
+    EXPECT_EQ(EntriesOf(*some), (Entries{{m_dir / "tree/a.txt", "a.txt"}}));
+    std::optional<TextDictionary> kept = DictionaryOf({{"x", "y"}});
+    Commonfun::Static_LoadAllFile(m_dir / "nowhere", kept);
+    EXPECT_EQ(EntriesOf(*kept), (Entries{{"x", "y"}})) << "an existing dictionary is kept";
+}
+
 TEST_F(FileOpsTest, PrintTxtToABareNameMakesNoFolderOfIt) {
     fs::path previous = fs::current_path();
     fs::current_path(m_dir.Path());
@@ -131,7 +186,12 @@ TEST_F(FileOpsTest, LoadTxtFromListAndDic) {
     m_dir.Write("pairs.txt", "k1\nv1\nk2\nv2\nk1\nlater\nlast");
     TextDictionary dic = DictionaryOf({{"stale", "x"}});
     CommonFunction::Static_LoadTxtFromDic(m_dir / "pairs.txt", dic);
-    EXPECT_EQ(EntriesOf(dic), (Entries{{"k1", "v1"}, {"k2", "v2"}, {"last", ""}}));
+    EXPECT_EQ(EntriesOf(dic), (Entries{{"k1", "v1"}, {"k2", "v2"}, {"last", std::nullopt}}))
+        << "a key line without its value line has a missing value";
+    m_dir.Write("pairs.txt", "k1\n\nk2");
+    CommonFunction::Static_LoadTxtFromDic(m_dir / "pairs.txt", dic);
+    EXPECT_EQ(EntriesOf(dic), (Entries{{"k1", ""}, {"k2", std::nullopt}}))
+        << "an empty line is an empty value";
     CommonFunction::Static_LoadTxtFromDic(m_dir / "none.txt", dic);
     EXPECT_TRUE(dic.empty());
 }

@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
-
 #include <memory>
+#include <optional>
+
 #include "engine/core/OrderedMap.h"
 
 #include "foundation/utils/CommonFunction.h"
@@ -29,6 +30,13 @@ TEST(ListOps, AddListSkipsDuplicatesAndAbsentHandles) {
     Texts texts;
     Commonfun::AddList(texts, std::string());
     EXPECT_EQ(texts, Texts{""});
+}
+
+TEST(ListOps, AddListToAMissingListAddsNothingAndToAnEmptyOneAppends) {
+    Ints empty;
+    Commonfun::AddList(&empty, 4);
+    EXPECT_EQ(empty, Ints{4});
+    CommonFunction::AddList(static_cast<Ints*>(nullptr), 4);  // nothing to add to, and no failure
 }
 
 TEST(ListOps, MergeListGivesTheTargetAFreshList) {
@@ -87,6 +95,20 @@ TEST(ListOps, FlagLists) {
     CommonFunction::SetListFlag("b", flags);
     EXPECT_EQ(flags, (Texts{"a", "b"}));
     EXPECT_TRUE(CommonFunction::IsListFlag("b", flags));
+}
+
+TEST(ListOps, AMissingFlagListIsCreatedOnFirstUse) {
+    std::optional<Texts> first;
+    EXPECT_FALSE(Commonfun::IsListFlag("a", first));
+    EXPECT_FALSE(first.has_value());
+    EXPECT_FALSE(Commonfun::IsSetListFlag("a", first));
+    EXPECT_EQ(first, Texts{"a"});
+    EXPECT_TRUE(CommonFunction::IsSetListFlag("a", first));
+    EXPECT_TRUE(CommonFunction::IsListFlag("a", first));
+    std::optional<Texts> set;
+    CommonFunction::SetListFlag("b", set);
+    Commonfun::SetListFlag("b", set);
+    EXPECT_EQ(set, Texts{"b"});
 }
 
 TEST(ListOps, OrderingSelectionJoiningAndNumbers) {

@@ -31,6 +31,19 @@ TEST(PairListText, WriterBracesEachEntryInOrder) {
     EXPECT_EQ(Commonfun::DictionaryToString(DictionaryOf({{"k", ""}})), "{{k = }}");
 }
 
+TEST(PairListText, AMissingDictionaryIsTheEmptyTextAndAnEmptyOneBraces) {
+    const StringDictionary empty;
+    const StringDictionary one = DictionaryOf({{"7", "2"}});
+    const struct {
+        const StringDictionary* dic;
+        const char* text;
+    } cases[] = {{nullptr, ""}, {&empty, "{}"}, {&one, "{{7 = 2}}"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Commonfun::DictionaryToString(c.dic), c.text);
+        EXPECT_EQ(CommonFunction::DictionaryToString(c.dic), c.text);
+    }
+}
+
 struct ReadCase {
     const char* text;
     Entries entries;

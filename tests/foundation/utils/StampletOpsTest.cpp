@@ -68,11 +68,14 @@ TEST_F(StampletOpsTest, TheComponentIsLookedForOnTheCopyThenOnItsActiveDescendan
     EXPECT_EQ(deep->text(), "deep") << "the inactive child that comes first is skipped";
 }
 
-TEST_F(StampletOpsTest, ATemplateWithoutTheComponentGivesNothingAndLeavesNoCopyBehind) {
-    EXPECT_EQ(Commonfun::InstanceStamplet<HookProbe>("Bare", nullptr), nullptr);
-    EXPECT_NE(engine::GameObject::Find("Bare"), nullptr) << "destruction waits for the end of the frame";
+TEST_F(StampletOpsTest, ATemplateWithoutTheComponentGivesNothingAndLeavesTheCopyInPlace) {
+    engine::Transform* parent = engine::GameObject::Create("parent")->transform();
+    EXPECT_EQ(Commonfun::InstanceStamplet<HookProbe>("Bare", parent), nullptr);
     Frames(1);
-    EXPECT_EQ(engine::GameObject::Find("Bare"), nullptr);
+    engine::GameObject* copy = engine::GameObject::Find("Bare");
+    ASSERT_NE(copy, nullptr) << "the copy is not destroyed";
+    EXPECT_TRUE(copy->activeSelf());
+    EXPECT_EQ(copy->transform()->parent(), parent);
     LogCapture log;
     EXPECT_EQ(Commonfun::InstanceStamplet<HookProbe>("Missing", nullptr), nullptr);
 }

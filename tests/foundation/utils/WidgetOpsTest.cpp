@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <string_view>
 
 #include "ObjectHelperFixture.h"
 #include "engine/ui/RectTransform.h"
@@ -79,9 +81,21 @@ TEST_F(WidgetOpsTest, TheGreyMaterialComesAndGoes) {
     EXPECT_FALSE(image->grey()) << "also a material set by SetImageMat is removed";
     Commonfun::SetImageMat(image, false, "UI_Gray", "Glow");
     EXPECT_FALSE(image->grey()) << "the other material has another look";
-    Commonfun::SetImageMat(image, true, "UI_Gray", "");
-    Commonfun::SetImageMat(image, false, "UI_Gray", "");
-    EXPECT_FALSE(image->grey()) << "no second material: the default look";
+}
+
+TEST_F(WidgetOpsTest, AMissingSecondMaterialIsNoMaterialAndAnEmptyIdIsLookedUp) {
+    engine::Image* image = Widget<engine::Image>("Icon");
+    const struct {
+        std::optional<std::string_view> mat2;
+        bool loaderLine;
+    } cases[] = {{std::nullopt, false}, {"", true}};
+    for (const auto& c : cases) {
+        Commonfun::SetImageMat(image, true, "UI_Gray", c.mat2);
+        LogCapture log;
+        Commonfun::SetImageMat(image, false, "UI_Gray", c.mat2);
+        EXPECT_FALSE(image->grey()) << "the default look";
+        EXPECT_EQ(!log.lines.empty(), c.loaderLine) << c.mat2.has_value();
+    }
 }
 
 TEST_F(WidgetOpsTest, ColourFillSliderAndSizes) {
