@@ -130,7 +130,7 @@ const StartCase kCases[] = {
     {"BrokenTemplate",
      [](Start& s) { Write(s.assets / "Res/Stamplets/Stamplets_Samples/SampleTemplate.json", "[1, 2"); }, 1,
      "object template SampleTemplate not loaded: object template "
-     "'Res/Stamplets/Stamplets_Samples/SampleTemplate.json' not loaded: not a JSON object",
+     "'Res/Stamplets/Stamplets_Samples/SampleTemplate.json' not loaded: not valid JSON",
      "object template"},
     {"ReadOnlyStore",
      [](Start& s) {
