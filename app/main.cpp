@@ -10,6 +10,7 @@
 #include "data/tables/ShippedTableCheck.h"
 #include "data/tables/TableSourceFromResources.h"
 #include "engine/device/DataFolder.h"
+#include "startup/FoundationSeams.h"
 #include "startup/GameTypes.h"
 
 int main(int argc, char** argv) {
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    zumzum::ConnectFoundationSeams();
     zumzum::RegisterGameTypes();
     zumzum::ApplyServiceSettings();
     zumzum::InstallTableSourceFromResources();
