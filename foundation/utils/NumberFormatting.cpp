@@ -23,7 +23,8 @@ std::string GroupedDigits(std::string_view digits) {
 
 std::string GroupedInteger(int64_t value) {
     std::string digits = NumberText::IntegerText(value < 0 ? -value : value);
-    return (value < 0 ? "-" : "") + GroupedDigits(digits);
+    std::string text = value < 0 ? "-" : "";
+    return text.append(GroupedDigits(digits));
 }
 
 std::string ZeroPadded(int64_t value, std::size_t width) {
@@ -70,7 +71,7 @@ std::string NumberFormatting<F>::Num2String(int num) requires(F == UtilFlavor::C
 template <UtilFlavor F>
 std::string NumberFormatting<F>::Float2String(float num) requires(F == UtilFlavor::Commonfun) {
     if (!std::isfinite(num)) return NumberText::FloatText(num);
-    if (num < 0) return "-" + Float2String(-num);
+    if (num < 0) return std::string("-").append(Float2String(-num));
     float whole = std::trunc(num);
     auto hundredths = static_cast<int>((num - whole) * 100.0f);
     std::string text = GroupedDigits(WholeFloatDigits(whole));
@@ -98,7 +99,7 @@ template <UtilFlavor F>
 std::string NumberFormatting<F>::IntToString(int value, int length) {
     std::size_t width = length > 0 ? static_cast<std::size_t>(length) : 0;
     if (value >= 0) return ZeroPadded(value, width);
-    return "-" + ZeroPadded(-int64_t{value}, width > 0 ? width - 1 : 0);
+    return std::string("-").append(ZeroPadded(-int64_t{value}, width > 0 ? width - 1 : 0));
 }
 
 template <UtilFlavor F>

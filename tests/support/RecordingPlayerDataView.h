@@ -28,7 +28,7 @@ class RecordingPlayerDataView final : public PlayerDataView {
     template <class... Values>
     void Note(const char* name, Values... values) {
         std::string call = name;
-        ((call += " " + std::to_string(values)), ...);
+        ((call.append(" ").append(std::to_string(values))), ...);
         calls.push_back(call);
     }
 };
