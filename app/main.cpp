@@ -10,7 +10,6 @@
 #include "data/tables/ShippedTableCheck.h"
 #include "data/tables/TableSourceFromResources.h"
 #include "engine/device/DataFolder.h"
-#include "startup/FoundationSeams.h"
 #include "startup/GameTypes.h"
 
 int main(int argc, char** argv) {
@@ -29,7 +28,6 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    zumzum::ConnectFoundationSeams();
     zumzum::RegisterGameTypes();
     zumzum::ApplyServiceSettings();
     zumzum::InstallTableSourceFromResources();

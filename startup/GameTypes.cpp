@@ -3,6 +3,7 @@
 #include "data/settings/RegisterSettingsDataObjects.h"
 #include "engine/ui/UiComponentRegistration.h"
 #include "foundation/FoundationComponents.h"
+#include "startup/FoundationSeams.h"
 
 namespace zumzum {
 
@@ -10,6 +11,7 @@ void RegisterGameTypes() {
     engine::RegisterUiComponents();
     RegisterFoundationComponents();
     RegisterSettingsDataObjects();
+    ConnectFoundationSeams();
 }
 
 }  // namespace zumzum

@@ -11,6 +11,7 @@
 #include "foundation/core/PlayerStore.h"
 #include "foundation/events/DispathMethod.h"
 #include "foundation/utils/Tool.h"
+#include "startup/GameTypes.h"
 #include "support/EngineTest.h"
 #include "support/LocalDataScope.h"
 
@@ -21,12 +22,12 @@ class FoundationSeamsTest : public EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ConnectFoundationSeams();
+        RegisterGameTypes();
     }
     LocalDataScope m_data;
 };
 
-TEST_F(FoundationSeamsTest, TheFoundationReadsThePlayersStore) {
+TEST_F(FoundationSeamsTest, AfterStartUpTheFoundationReadsThePlayersStore) {
     LocalData::SetisMusic(false);
     LocalData::Set(LocalKeyTable::openId, "o-12345");
     auto* service = engine::GameObject::Create("AudioControl")->AddComponent<AudioControl>();

@@ -1,9 +1,7 @@
-// The test program registers the game's component types and data object classes and connects the
-// foundation's seams before any test runs, as the game's start-up does, so every test that loads shipped
-// templates and data objects finds their classes and the foundation reads the player's store.
+// The test program registers the game's component types and data object classes before any test runs, as
+// the game's start-up does, so every test that loads shipped templates and data objects finds their classes.
 #include <gtest/gtest.h>
 
-#include "startup/FoundationSeams.h"
 #include "startup/GameTypes.h"
 
 namespace zumzum::test {
@@ -11,10 +9,7 @@ namespace {
 
 class GameDataTypes : public ::testing::Environment {
   public:
-    void SetUp() override {
-        RegisterGameTypes();
-        ConnectFoundationSeams();
-    }
+    void SetUp() override { RegisterGameTypes(); }
 };
 
 [[maybe_unused]] ::testing::Environment* const kGameDataTypes =
