@@ -76,8 +76,8 @@ std::string FiveHundredItems() {
         const int count = row % 4 + 1;
         const int id = base * 1000000 + (quality - 1) * 1000 + level;
         if (bag.size() > 1) bag += ",";
-        bag +=
-            "{" + zumzum::NumberText::IntegerText(id) + " = " + zumzum::NumberText::IntegerText(count) + "}";
+        bag.append("{").append(zumzum::NumberText::IntegerText(id)).append(" = ");
+        bag.append(zumzum::NumberText::IntegerText(count)).append("}");
         items += count;
     }
     return bag + "}";

@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build-release -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-release -j "$(nproc)" --target zumzum
+cmake --build build-release -j "$(bash scripts/jobs.sh)" --target zumzum
 exec ./build-release/zumzum "$@"

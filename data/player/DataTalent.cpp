@@ -3,9 +3,9 @@
 #include "data/player/Data.h"
 #include "data/player/EquipmentTexts.h"
 #include "data/player/LocalData.h"
+#include "data/player/PlayerDataView.h"
 #include "foundation/timers/DelayFunction.h"
 #include "services/analytics/LogEventGold.h"
-#include "ui/widgets/LayerControl.h"
 
 namespace zumzum {
 namespace {
@@ -39,10 +39,9 @@ void Data::SetTrack(int value, bool secondTrack) {
     }
     Post(EquipmentTexts::kHPUpdata);
     Post(EquipmentTexts::kATKUpdata);
-    engine::Transform* layer = LayerControl::LayerGameUI.Get();
     DelayFunction::Static_RunFunctionForSeconds(
         DelayFunction::VoidDelegate::bind<&Data::PostTalentRefresh>(this),
-        layer ? layer->gameObject() : nullptr, kTalentRefreshDelay);
+        m_view != nullptr ? m_view->GameLayer() : nullptr, kTalentRefreshDelay);
 }
 
 int Data::GetTatentBuffValue(std::initializer_list<int> kinds) {

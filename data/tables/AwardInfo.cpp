@@ -11,7 +11,7 @@ AwardType AwardInfo::type() const {
 }
 
 std::string AwardInfo::CountDes() const {
-    return std::string(RecordRuleTexts::kCountPrefix) + NumberText::IntegerText(Count);
+    return std::string(RecordRuleTexts::kCountPrefix).append(NumberText::IntegerText(Count));
 }
 
 }  // namespace zumzum

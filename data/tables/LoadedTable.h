@@ -92,8 +92,9 @@ Info* LoadedTable<Info, Data>::GetInfoById(int id) {
             if (Info* row = dic.Find(id)) return row;
         char digits[16];
         const auto end = std::to_chars(digits, digits + sizeof digits, id).ptr;
-        MyDebug::LogCyan(" " + std::string(Info::kTableName) + std::string(TableTexts::kMissText) +
-                         std::string(digits, end));
+        std::string line = " ";
+        line.append(Info::kTableName).append(TableTexts::kMissText);
+        MyDebug::LogCyan(line.append(digits, static_cast<std::size_t>(end - digits)));
         return nullptr;
     }
 }

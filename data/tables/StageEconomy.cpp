@@ -54,7 +54,7 @@ bool IsEquipmentType(int type) {
 std::string Amount(double value) {
     const long long tenths = std::llround(value * 10);
     std::string text = NumberText::IntegerText(tenths / 10);
-    if (tenths % 10 != 0) text += "." + NumberText::IntegerText(std::llabs(tenths % 10));
+    if (tenths % 10 != 0) text.append(".").append(NumberText::IntegerText(std::llabs(tenths % 10)));
     return text;
 }
 
@@ -98,7 +98,7 @@ std::string KindName(AwardType kind) {
 std::string ScrollFigures(const EconomyAmounts& amounts) {
     std::string text;
     for (int type = 1; type <= 6; ++type)
-        text += (type == 1 ? "" : "/") + Amount(amounts[ScrollKind(type)]);
+        text.append(type == 1 ? "" : "/").append(Amount(amounts[ScrollKind(type)]));
     return text;
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "data/player/LocalData.h"
 #include "engine/core/GameObject.h"
+#include "foundation/core/PlayerStore.h"
 #include "foundation/events/DispathMethod.h"
 #include "foundation/resources/LoadManager.h"
 
@@ -50,12 +50,12 @@ void AudioControl::PlaySound(Clip clip, float volume, bool loop, int count) {
 }
 
 void AudioControl::SetBGM(const std::any&) {
-    m_BGMVolume = LocalData::isMusic() ? 1.0f : 0.0f;
+    m_BGMVolume = PlayerStore::Current().isMusic() ? 1.0f : 0.0f;
     if (AudioSource* player = m_BGMAudioSource.Get()) player->SetVolume(m_BGMVolume * m_BGMVolumecache);
 }
 
 void AudioControl::SetSound(const std::any&) {
-    m_SoundVolume = LocalData::IsSound() ? 1.0f : 0.0f;
+    m_SoundVolume = PlayerStore::Current().IsSound() ? 1.0f : 0.0f;
     if (AudioSource* player = m_SoundAudioSource.Get()) player->SetVolume(m_SoundVolume);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The game's sound: one background-music player and a growing pool of effect players cloned from a template
-// player, with the stored music and sound switches as volume multipliers. One scene component kept for the
-// whole run; callers use the static operations, which play nothing while the service is absent. Volumes are
-// 0..1. Main thread only.
+// player, with the stored music and sound switches (read through PlayerStore) as volume multipliers. One
+// scene component kept for the whole run; callers use the static operations, which play nothing while the
+// service is absent. Volumes are 0..1. Main thread only.
 #include <any>
 #include <concepts>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "foundation/core/MyVivent.h"
 
 #include "engine/core/GameObject.h"
-#include "ui/widgets/AniTransitionClose.h"
+#include "foundation/core/AniTransitionClose.h"
 
 namespace zumzum {
 

@@ -36,7 +36,9 @@ std::string HexByte(float channel) {
 
 template <UtilFlavor F>
 std::string ColorText<F>::ConvertColorToString(engine::Color c) {
-    return "[" + HexByte(c.r) + HexByte(c.g) + HexByte(c.b) + "]";
+    std::string tag = "[";
+    tag.append(HexByte(c.r)).append(HexByte(c.g)).append(HexByte(c.b));
+    return tag.append("]");
 }
 
 template <UtilFlavor F>

@@ -23,7 +23,8 @@ std::string GroupedDigits(std::string_view digits) {
 
 std::string GroupedInteger(int64_t value) {
     std::string digits = NumberText::IntegerText(value < 0 ? -value : value);
-    return (value < 0 ? "-" : "") + GroupedDigits(digits);
+    std::string text = value < 0 ? "-" : "";
+    return text.append(GroupedDigits(digits));
 }
 
 std::string ZeroPadded(int64_t value, std::size_t width) {
@@ -100,7 +101,7 @@ template <UtilFlavor F>
 std::string NumberFormatting<F>::IntToString(int value, int length) {
     std::size_t width = length > 0 ? static_cast<std::size_t>(length) : 0;
     if (value >= 0) return ZeroPadded(value, width);
-    return "-" + ZeroPadded(-int64_t{value}, width > 0 ? width - 1 : 0);
+    return std::string("-").append(ZeroPadded(-int64_t{value}, width > 0 ? width - 1 : 0));
 }
 
 template <UtilFlavor F>

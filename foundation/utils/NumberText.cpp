@@ -114,7 +114,7 @@ std::string FormatFloating(T value, int fixedExponentLimit) {
         std::string mantissa = digits.substr(0, 1);
         if (digits.size() > 1) mantissa.append(".").append(digits.substr(1));
         std::string expDigits = std::to_string(std::abs(exponent));
-        if (expDigits.size() < 2) expDigits.insert(0, "0");
+        if (expDigits.size() < 2) expDigits.insert(0, 1, '0');
         return sign + mantissa + (exponent < 0 ? "E-" : "E+") + expDigits;
     }
     if (exponent < 0) return sign + "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;

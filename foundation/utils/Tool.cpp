@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include "data/player/LocalData.h"
-#include "data/player/LocalKeyTable.h"
+#include "foundation/core/PlayerStore.h"
 #include "foundation/utils/DeviceClock.h"
 
 namespace zumzum {
@@ -17,9 +16,8 @@ int64_t Tool::getSystemTime() const {
     return static_cast<int64_t>(local) - kUtc8Offset;
 }
 
-// The login id is the online-service settings' stored value; its key is in the player's key table.
 bool Tool::checkWechatLogin() const {
-    return LocalData::Get(LocalKeyTable::openId).empty();
+    return PlayerStore::Current().openId().empty();
 }
 
 }  // namespace zumzum

@@ -1,9 +1,12 @@
 #pragma once
-// A player data view that writes down each call it gets, as "RollGold 300 350", "FlyPower 5", "CheckGuide".
+// A player data view that writes down each call it gets, as "RollGold 300 350", "FlyPower 5", "CheckGuide",
+// and gives the game-UI layer a test sets.
 #include <string>
 #include <vector>
 
 #include "data/player/PlayerDataView.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 
 namespace zumzum::test {
 
@@ -16,14 +19,16 @@ class RecordingPlayerDataView final : public PlayerDataView {
     void FlyPower(int count) override { Note("FlyPower", count); }
     void FlyStone(int count) override { Note("FlyStone", count); }
     void CheckGuide() override { calls.push_back("CheckGuide"); }
+    engine::GameObject* GameLayer() override { return gameLayer.Get(); }
 
     std::vector<std::string> calls;
+    engine::Ref<engine::GameObject> gameLayer;
 
   private:
     template <class... Values>
     void Note(const char* name, Values... values) {
         std::string call = name;
-        ((call += " " + std::to_string(values)), ...);
+        ((call.append(" ").append(std::to_string(values))), ...);
         calls.push_back(call);
     }
 };

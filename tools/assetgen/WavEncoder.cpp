@@ -7,7 +7,10 @@ namespace {
 class ByteWriter {
   public:
     explicit ByteWriter(std::vector<std::uint8_t>& out) : m_out(out) {}
-    void Tag(std::string_view tag) { m_out.insert(m_out.end(), tag.begin(), tag.end()); }
+    void Tag(std::string_view tag) {
+        for (char c : tag)
+            m_out.push_back(static_cast<std::uint8_t>(c));
+    }
     void U16(std::uint16_t value) {
         m_out.push_back(static_cast<std::uint8_t>(value));
         m_out.push_back(static_cast<std::uint8_t>(value >> 8));

@@ -170,7 +170,7 @@ class DataTest : public EngineTest {
     static std::string PostLine(const Posted& posted) {
         std::string line = "post " + posted.name;
         if (const int* value = std::any_cast<int>(&posted.payload))
-            line += " " + NumberText::IntegerText(*value);
+            line.append(" ").append(NumberText::IntegerText(*value));
         return line;
     }
     static std::string RecordLine(const AnalyticsRecord& record) {

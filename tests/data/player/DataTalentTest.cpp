@@ -6,7 +6,6 @@
 #include "TalentInfo.gen.h"
 #include "engine/core/GameObject.h"
 #include "foundation/timers/DelayFunction.h"
-#include "ui/widgets/LayerControl.h"
 
 namespace zumzum::test {
 namespace {
@@ -15,10 +14,6 @@ using Strings = std::vector<std::string>;
 
 class DataTalentTest : public EquipmentTest {
   protected:
-    void TearDown() override {
-        LayerControl::LayerGameUI = nullptr;
-        EquipmentTest::TearDown();
-    }
     static TalentInfo& Node(int id) { return *TalentInfo::GetInfoById(id); }
     static void Player(int talent, int talentR, int level, int gold, int stone) {
         LocalData::SetTalent(talent);
@@ -169,8 +164,8 @@ TEST_F(DataTalentTest, TalentValuesFollowTheOwnedNodes) {
 
 TEST_F(DataTalentTest, ASetterStoresReportsAndRefreshesThePageLater) {
     engine::GameObject::Create("DelayFunction")->AddComponent<DelayFunction>();
-    LayerControl::LayerGameUI = engine::GameObject::Create("LayerGameUI")->transform();
     Data& player = data();
+    view.gameLayer = engine::GameObject::Create("LayerGameUI");
     player.ChangeTypeTalent = ChangeType::Talent;
     player.ChangeTypeTalentR = ChangeType::GM;
     ClearAll();
@@ -195,9 +190,14 @@ TEST_F(DataTalentTest, ASetterStoresReportsAndRefreshesThePageLater) {
     }
     EXPECT_EQ(FullJournal(), later) << "one refresh per change";
 
-    LayerControl::LayerGameUI = nullptr;
-    ClearAll();
     player.SetTalent(4);
+    engine::Object::Destroy(view.gameLayer.Get());
+    ClearAll();
+    Frames(60);
+    EXPECT_TRUE(FullJournal().empty()) << "a refresh whose layer is gone is skipped";
+
+    view.gameLayer = nullptr;
+    player.SetTalent(5);
     Frames(60);
     EXPECT_EQ(FullJournal().size(), 3u) << "without the game-UI layer there is no refresh";
 }

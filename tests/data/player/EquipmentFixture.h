@@ -114,13 +114,14 @@ class EquipmentTest : public DataTest {
     };
 
     static std::string PayloadText(const std::any& payload) {
+        std::string text = " ";
         if (const auto* type = std::any_cast<EquitType>(&payload)) {
             const std::string_view name = ToString(*type);
-            return " " +
-                   (name.empty() ? NumberText::IntegerText(static_cast<int>(*type)) : std::string(name));
+            return name.empty() ? text.append(NumberText::IntegerText(static_cast<int>(*type)))
+                                : text.append(name);
         }
         if (const auto* item = std::any_cast<std::shared_ptr<EquipInfo>>(&payload))
-            return " " + NumberText::IntegerText((*item)->m_Id);
+            return text.append(NumberText::IntegerText((*item)->m_Id));
         return "";
     }
 

@@ -10,8 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "foundation/audio/AudioControl.h"
 #include "foundation/resources/ResourceFixture.h"
+#include "support/FakePlayerStore.h"
 #include "support/GeneratedTables.h"
-#include "support/LocalDataScope.h"
 #include "support/LogCapture.h"
 #include "support/SilentClip.h"
 
@@ -50,7 +50,7 @@ class AudioControlRowTest : public ResourceTest {
         return plays;
     }
 
-    LocalDataScope data;
+    FakePlayerStore store;
     AudioControl* service = nullptr;
 };
 

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "data/player/LocalData.h"
 #include "engine/assets/TemplateInstancer.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/RecordingAudioBackend.h"
@@ -18,7 +17,7 @@
 #include "foundation/FoundationComponents.h"
 #include "foundation/events/DispathMethod.h"
 #include "support/EngineTest.h"
-#include "support/LocalDataScope.h"
+#include "support/FakePlayerStore.h"
 #include "support/SilentClip.h"
 
 namespace zumzum::test {
@@ -43,12 +42,12 @@ class AudioControlTest : public EngineTest {
             if (event.kind == AudioEvent::Kind::Play) clips.push_back(event.clip);
         return clips;
     }
-    static void SwitchMusic(bool on) {
-        LocalData::SetisMusic(on);
+    void SwitchMusic(bool on) {
+        store.music = on;
         DispathMethod::dispathEvent(AudioControl::BGM);
     }
-    static void SwitchSound(bool on) {
-        LocalData::SetIsSound(on);
+    void SwitchSound(bool on) {
+        store.sound = on;
         DispathMethod::dispathEvent(AudioControl::Sound);
     }
     static int PlayingCount(const std::vector<AudioControl::Player>& players) {
@@ -58,7 +57,7 @@ class AudioControlTest : public EngineTest {
         return count;
     }
 
-    LocalDataScope data;
+    FakePlayerStore store;
     AudioControl::Clip music = SilentClip("music", 2);
     AudioControl::Clip hit = SilentClip("hit", 1);
     AudioControl::Clip chime = SilentClip("chime", 3);
@@ -75,8 +74,8 @@ TEST_F(AudioControlTest, WithoutATemplateTheServiceMakesItsTwoPlayersAsChildren)
 }
 
 TEST_F(AudioControlTest, StoredSwitchesApplyFromCreation) {
-    LocalData::SetisMusic(false);
-    LocalData::SetIsSound(false);
+    store.music = false;
+    store.sound = false;
     AudioControl* service = CreateService();
     EXPECT_EQ(service->m_BGMVolume, 0);
     EXPECT_EQ(service->m_SoundVolume, 0);

@@ -22,7 +22,7 @@ class Recorder {
     void Call() { Note(""); }
     void CallIndex(int index) {
         indices.push_back(index);
-        Note("(" + std::to_string(index) + ")");
+        Note(std::string("(").append(std::to_string(index)).append(")"));
     }
     void CallValue(float value) {
         values.push_back(value);

@@ -13,8 +13,8 @@
 #include "foundation/resources/ResourceFixture.h"
 #include "foundation/utils/CommonFunction.h"
 #include "foundation/utils/Commonfun.h"
+#include "support/FakePlayerStore.h"
 #include "support/GeneratedTables.h"
-#include "support/LocalDataScope.h"
 #include "support/SilentClip.h"
 
 namespace zumzum::test {
@@ -54,7 +54,7 @@ class SoundOpsTest : public ResourceTest {
         return clips;
     }
 
-    LocalDataScope data;
+    FakePlayerStore store;
 };
 
 TEST_F(SoundOpsTest, TheRowOfTheIdIsPlayed) {

@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "data/player/LocalData.h"
-#include "data/player/LocalKeyTable.h"
 #include "foundation/utils/DeviceClock.h"
 #include "support/EngineTest.h"
-#include "support/LocalDataScope.h"
+#include "support/FakePlayerStore.h"
 
 namespace zumzum::test {
 namespace {
@@ -30,7 +28,7 @@ class ToolTest : public EngineTest {
         DeviceClock::SetSource({});
         EngineTest::TearDown();
     }
-    LocalDataScope m_data;
+    FakePlayerStore m_store;
 };
 
 TEST_F(ToolTest, SystemTimeIsTheLocalWallClockCutToSecondsLessEightHours) {
@@ -42,9 +40,9 @@ TEST_F(ToolTest, SystemTimeIsTheLocalWallClockCutToSecondsLessEightHours) {
 
 TEST_F(ToolTest, LoggedInOnlyWhenAnOpenIdIsStored) {
     EXPECT_TRUE(Tool::Instance()->checkWechatLogin());
-    LocalData::Set(LocalKeyTable::openId, "o-12345");
+    m_store.loginId = "o-12345";
     EXPECT_FALSE(Tool::Instance()->checkWechatLogin());
-    LocalData::Set(LocalKeyTable::openId, "");
+    m_store.loginId.clear();
     EXPECT_TRUE(Tool::Instance()->checkWechatLogin());
 }
 

@@ -67,7 +67,8 @@ TEST_F(SoundExporterTest, EverySoundIsSixteenBitMonoAt22050Hz) {
 }
 
 TEST_F(SoundExporterTest, MusicLoopsAreLongEffectsAreShortAndNoTwoSoundsAlike) {
-    std::set<Bytes> distinct;
+    // Compared as text: GCC 12 at -O3 misreads the bound of the byte vectors' three-way comparison.
+    std::set<std::string> distinct;
     for (size_t i = 0; i < kSoundIds.size(); ++i) {
         SCOPED_TRACE(std::string(kSoundIds[i]));
         const auto clip = engine::AudioClip::FromWav(std::string(kSoundIds[i]), wavs[i]);
@@ -76,7 +77,8 @@ TEST_F(SoundExporterTest, MusicLoopsAreLongEffectsAreShortAndNoTwoSoundsAlike) {
             EXPECT_GT(clip->length(), 4.0f);
         else
             EXPECT_LE(clip->length(), 1.5f);
-        EXPECT_TRUE(distinct.insert(wavs[i]).second) << "same bytes as an earlier sound";
+        EXPECT_TRUE(distinct.insert(std::string(wavs[i].begin(), wavs[i].end())).second)
+            << "same bytes as an earlier sound";
     }
 }
 

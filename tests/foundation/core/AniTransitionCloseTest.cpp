@@ -1,4 +1,4 @@
-#include "ui/widgets/AniTransitionClose.h"
+#include "foundation/core/AniTransitionClose.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
+#include "foundation/core/IgnoreTransition.h"
 #include "support/EngineTest.h"
-#include "ui/widgets/IgnoreTransition.h"
 
 namespace zumzum {
 namespace {

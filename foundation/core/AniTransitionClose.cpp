@@ -1,11 +1,11 @@
-#include "ui/widgets/AniTransitionClose.h"
+#include "foundation/core/AniTransitionClose.h"
 
 #include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
-#include "ui/widgets/IgnoreTransition.h"
+#include "foundation/core/IgnoreTransition.h"
 
 namespace zumzum {
 

@@ -1,0 +1,10 @@
+#pragma once
+// The foundation is built below the game data and never includes it; what it needs of the game reaches it
+// through the seams connected here at start-up.
+namespace zumzum {
+
+/// Lets the foundation read the player's switches and login id from LocalData; calling it again changes
+/// nothing.
+void ConnectFoundationSeams();
+
+}  // namespace zumzum
