@@ -3,6 +3,7 @@
 #include "data/player/Data.h"
 #include "data/player/EquipmentTexts.h"
 #include "data/player/LocalData.h"
+#include "data/player/LocalTransaction.h"
 #include "data/player/PlayerDataView.h"
 #include "foundation/timers/DelayFunction.h"
 #include "services/analytics/LogEventGold.h"
@@ -39,9 +40,12 @@ void Data::SetTrack(int value, bool secondTrack) {
     }
     Post(EquipmentTexts::kHPUpdata);
     Post(EquipmentTexts::kATKUpdata);
-    DelayFunction::Static_RunFunctionForSeconds(
-        DelayFunction::VoidDelegate::bind<&Data::PostTalentRefresh>(this),
-        m_view != nullptr ? m_view->GameLayer() : nullptr, kTalentRefreshDelay);
+    // A refresh of a change that is then undone would post for a state that never was.
+    LocalTransaction::AfterCommit([this] {
+        DelayFunction::Static_RunFunctionForSeconds(
+            DelayFunction::VoidDelegate::bind<&Data::PostTalentRefresh>(this),
+            m_view != nullptr ? m_view->GameLayer() : nullptr, kTalentRefreshDelay);
+    });
 }
 
 int Data::GetTatentBuffValue(std::initializer_list<int> kinds) {

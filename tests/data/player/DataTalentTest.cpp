@@ -4,6 +4,7 @@
 
 #include "EquipmentFixture.h"
 #include "TalentInfo.gen.h"
+#include "data/player/LocalTransaction.h"
 #include "engine/core/GameObject.h"
 #include "foundation/timers/DelayFunction.h"
 
@@ -200,6 +201,16 @@ TEST_F(DataTalentTest, ASetterStoresReportsAndRefreshesThePageLater) {
     player.SetTalent(5);
     Frames(60);
     EXPECT_EQ(FullJournal().size(), 3u) << "without the game-UI layer there is no refresh";
+
+    view.gameLayer = engine::GameObject::Create("LayerGameUI");
+    ClearAll();
+    {
+        LocalTransaction undone;
+        player.SetTalent(6);
+    }
+    Frames(60);
+    EXPECT_TRUE(FullJournal().empty()) << "an undone change schedules no refresh";
+    EXPECT_EQ(LocalData::Talent(), 5);
 }
 
 TEST_F(DataTalentTest, APurchasePaysAndRaisesTheTrackWithTheTalentReason) {
