@@ -44,9 +44,9 @@ BaseMonster* GameData::GetMonster(Vector2Int cell) {
 }
 
 bool GameData::IsFootprintFree(Vector2Int cell, Vector2Int size) {
-    if (!IsInside(cell)) return false;
-    for (int i = cell.x; i < cell.x + size.x && i < MonsterXCount; ++i)
-        for (int j = cell.y; j < cell.y + size.y && j < MonsterYCount; ++j)
+    if (!IsInside(cell) || cell.x + size.x > MonsterXCount || cell.y + size.y > MonsterYCount) return false;
+    for (int i = cell.x; i < cell.x + size.x; ++i)
+        for (int j = cell.y; j < cell.y + size.y; ++j)
             if (GetCell({i, j}) != nullptr) return false;
     return GetCell(cell) == nullptr;
 }

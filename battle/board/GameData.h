@@ -87,11 +87,10 @@ class GameData {
     static BaseMonster* GetCell(engine::Vector2Int cell);
     /// The piece at the cell, a placeholder resolved to its anchor; null for an empty cell.
     static BaseMonster* GetMonster(engine::Vector2Int cell);
-    /// Whether every in-grid cell of a footprint anchored at cell is empty.
+    /// Whether a footprint anchored at cell lies wholly on the board with every cell empty.
     static bool IsFootprintFree(engine::Vector2Int cell, engine::Vector2Int size);
-    /// Registers a piece anchored at cell, with placeholders in the rest of its footprint (cells outside the
-    /// grid are left out). Refused (false) for a missing piece, a placeholder, an anchor outside the grid or
-    /// a footprint that is not free.
+    /// Registers a piece anchored at cell, with placeholders in the rest of its footprint. Refused (false)
+    /// for a missing piece, a placeholder, or a footprint that is taken or leaves the board.
     static bool AddMonster(engine::Vector2Int cell, BaseMonster* piece);
     /// Unregisters the anchor at cell and pools its placeholders; nothing for an empty or placeholder cell.
     /// The piece object itself is not touched.
