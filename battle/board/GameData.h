@@ -1,6 +1,7 @@
 #pragma once
 // The battle state the turn controller, balls, pieces and panels share, centred on the board grid. Nothing is
 // saved; it is reset at each stage start and when the battle scene is left.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -50,6 +51,8 @@ class GameData {
     static inline int MonsterCreateY = 6;
     static inline int CreateMonsterCount = 0;
     static inline bool isResurgence = false;
+    /// Device-clock second at which the stage was entered.
+    static inline int64_t EnterGameTime = 0;
     static inline std::vector<int> showedMonsterDetailsList;
     static inline const std::vector<int> NotShowMonsterDetailsList{9001, 9002, 1};
 
@@ -118,9 +121,17 @@ class GameData {
     /// Switches the bullet off and pools it; without a pool for the id it logs and stays off.
     static void RecycleMonsterBullet(int bulletID, engine::GameObject* bullet);
 
+    /// An alive idle object of the pool; when none is left, a new copy of the template stamplet under parent
+    /// is taken through the pool. Not activated; null when the template is missing.
+    static engine::GameObject* TakeOrInstance(ObjPool& pool, std::string_view stamplet,
+                                              const engine::Ref<engine::Transform>& parent);
+
     /// Notes a monster kind's introduction once per stage. Does not create the tip itself yet (the monster
     /// tips panel is not built). True when the tip is due.
     static bool ShowMonsterDetailsTips(int monsterId, engine::Transform* parent);
+
+    /// Whole seconds since EnterGameTime.
+    static int GetGameDurationTime();
 
     /// Stage start: counters and the shown tips.
     static void ClearOnStart();

@@ -7,6 +7,8 @@
 
 #include "battle/BattleFixture.h"
 #include "battle/BattleTexts.h"
+#include "foundation/utils/CommonFunction.h"
+#include "foundation/utils/DeviceClock.h"
 #include "support/LogCapture.h"
 
 namespace zumzum::test {
@@ -188,6 +190,28 @@ TEST_F(GameDataTest, ABulletReturnedWithoutAPoolIsSwitchedOffAndReported) {
     EXPECT_FALSE(bullet->activeSelf());
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_EQ(log.lines[0].text, std::string(BattleTexts::kNoBulletPool) + "77");
+}
+
+TEST_F(GameDataTest, APoolHandsOutOnlyAliveObjects) {
+    ObjPool pool;
+    engine::GameObject* alive = engine::GameObject::Create("alive");
+    engine::GameObject* gone = engine::GameObject::Create("gone");
+    pool.Put(alive);
+    pool.Put(gone);
+    engine::Object::Destroy(gone);
+    Frames(1);
+    EXPECT_EQ(GameData::TakeOrInstance(pool, "no such template", nullptr), alive)
+        << "the freed one is passed over";
+    EXPECT_EQ(pool.size(), 0);
+}
+
+TEST_F(GameDataTest, TheStageDurationCountsWholeSecondsOfTheDeviceClock) {
+    double now = 1'700'000'000;
+    DeviceClock::SetSource({.utcNow = [&] { return now; }, .utcOffsetAt = [](int64_t) { return 0; }});
+    GameData::EnterGameTime = CommonFunction::GetSystemTime();
+    now += 90;
+    EXPECT_EQ(GameData::GetGameDurationTime(), 90);
+    DeviceClock::SetSource({});
 }
 
 TEST_F(GameDataTest, AMonsterKindIsIntroducedOncePerStage) {

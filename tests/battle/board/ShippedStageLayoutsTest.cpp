@@ -9,6 +9,7 @@
 #include "battle/SpawnFixture.h"
 #include "battle/board/StageLayoutCheck.h"
 #include "foundation/resources/LoadManager.h"
+#include "foundation/resources/ResourceInfo.h"
 #include "support/LogCapture.h"
 
 namespace zumzum::test {
@@ -37,6 +38,20 @@ TEST_F(ShippedStageLayoutsTest, EveryStageHasALayoutTheCheckFindsNothingIn) {
         for (const std::string& line : faults.lines)
             ADD_FAILURE() << line;
     }
+}
+
+TEST_F(ShippedStageLayoutsTest, TheFirstStageLoadsFromTheIndexAndSpawnsItsFirstLayer) {
+    std::shared_ptr<const ResourceInfo> row = ResourceInfo::GetId("StageInfo1");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->type, "Datalith");
+    Stock(*Shipped(1));
+    LogCapture log;
+    std::optional<float> entryTime = ctrl->LoadStageData(1);
+    ASSERT_TRUE(entryTime.has_value());
+    EXPECT_EQ(*entryTime, 0.0f) << "no entry animation is played yet";
+    EXPECT_EQ(GameData::CurStageLayer, 2);
+    EXPECT_FALSE(Anchors().empty());
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front().text;
 }
 
 TEST_F(ShippedStageLayoutsTest, StagesGrowHarderAndTheFirstIsGentle) {
