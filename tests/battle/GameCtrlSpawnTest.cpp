@@ -117,16 +117,18 @@ TEST_F(GameCtrlSpawnTest, AWideBossNeedsASquareOfItsWidthAndAFixedRowOnATakenCel
     LogCapture log;
     auto info = Layout(3, {Layer({{kSlime}}), Layer({{kSlime}, {0, kStone}}, {kTwinDrake})});
     Start(info);
-    GameData::MoveMonster(GameData::GetMonster({0, 6}), {2, 6});
     log.lines.clear();
     ctrl->CreateLayerMonster();
     EXPECT_TRUE(log.lines.empty()) << log.lines.front().text;
+    EXPECT_EQ(CountOf(kSlime), 1) << "the fixed slime's cell still holds the first layer's";
+    EXPECT_EQ(CountOf(kStone), 1);
     BaseMonster* drake = nullptr;
     for (BaseMonster* piece : Anchors())
         if (piece->MonsterID() == kTwinDrake) drake = piece;
     ASSERT_NE(drake, nullptr);
-    EXPECT_GE(drake->y, 1);
-    EXPECT_EQ(GameData::GetMonster({drake->x + 1, drake->y}), drake);
+    // No spawn cell has a 2x2 square under it; the highest free one, leftmost, is (0, 3).
+    EXPECT_EQ(drake->SourcePos, (Vector2Int{0, 3}));
+    EXPECT_EQ(GameData::GetMonster({1, 3}), drake);
 }
 
 TEST_F(GameCtrlSpawnTest, ABossWithNoFreeSquareIsSkippedInsteadOfPlacedInTheCorner) {
