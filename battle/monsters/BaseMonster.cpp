@@ -111,7 +111,8 @@ void BaseMonster::SetChessPosAndSize(float singleWidth, float singleHeight, floa
 }
 
 float BaseMonster::PlayInAnim() {
-    // Not yet: the entry animation and its duration come with the skeleton animations.
+    // Without an entry animation (the skeleton animations are not built yet) the bar shows at once.
+    isShowHp(true);
     return 0;
 }
 
@@ -120,10 +121,11 @@ void BaseMonster::PlayHitAnim() {
 }
 
 void BaseMonster::MonsterDeath() {
-    // Not yet: the death animation and the death event (pieces spawned on death).
+    // Not yet: the drop roll and the death event (pieces spawned on death, balls predicting again).
     SetHP(0);
-    ClearBuff();
+    isShowHp(false);
     GEM::instance()->OnEvent(GameEventEnum::ChessWipeOut, gameObject());
+    ClearBuff();
 }
 
 void BaseMonster::Damage(int damage, DamageType damageType) {

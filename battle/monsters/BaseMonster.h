@@ -102,12 +102,13 @@ class BaseMonster : public engine::Behaviour {
     virtual void UpdateItem(MonsterConfigInfo* info, int hp, engine::Vector2Int pos);
     /// Places and sizes the piece's rectangle from the cell size and the gap between cells.
     virtual void SetChessPosAndSize(float singleWidth, float singleHeight, float interval);
-    /// Entry animation; returns its duration. Does not play yet (the skeleton animations are not built): 0.
+    /// Entry animation; returns its duration. Without the skeleton animations (not built yet) it shows the
+    /// hit-point bar at once and returns 0.
     virtual float PlayInAnim();
     /// Hit flash and pulse. Not played yet: the tweens and skeleton animations are not built.
     virtual void PlayHitAnim();
-    /// Dies: hit points to 0 (every pending threshold fires), statuses cleared, ChessWipeOut posted. Does not
-    /// yet play the death animation or run the death event.
+    /// Dies: hit points to 0 (every pending threshold fires), bar and shadow hidden, ChessWipeOut posted,
+    /// statuses cleared. Does not yet roll the piece's drops or run its death event.
     virtual void MonsterDeath();
     /// Takes a hit: the global multiplier of its type, then survival, hit animation or death, then the fly
     /// text.

@@ -51,12 +51,17 @@ TEST_F(PieceTemplateTest, ReferencesBindByNameAndFollowEachCopy) {
         << "the bar is hidden at binding";
     EXPECT_FALSE(piece->shadow->activeSelf());
     EXPECT_TRUE(piece->bossGo->activeSelf());
+    EXPECT_EQ(piece->PlayInAnim(), 0.0f);
+    EXPECT_TRUE(copy->transform()->Find("hpBar")->gameObject()->activeSelf()) << "shown at entry";
+    EXPECT_TRUE(piece->shadow->activeSelf());
     EXPECT_EQ(piece->hpLabel->text(), "1500");
     EXPECT_EQ(piece->HpProgress->fillAmount(), 1.0f);
     piece->Damage(600, DamageType::Common);
     EXPECT_EQ(piece->hpLabel->text(), "900");
     EXPECT_FLOAT_EQ(piece->HpProgress->fillAmount(), 0.6f);
     EXPECT_EQ(original->GetComponent<ChessObj>()->hpLabel->text(), "") << "the original is untouched";
+    piece->MonsterDeath();
+    EXPECT_FALSE(copy->transform()->Find("hpBar")->gameObject()->activeSelf()) << "hidden at death";
     EXPECT_EQ(copy->transform()->GetSiblingIndex(), 1) << "a bound piece is its parent's second child";
 }
 
