@@ -87,7 +87,7 @@ TEST_F(ShippedStageLayoutsTest, EveryStageSpawnsSoundlyOverManySeeds) {
             LogCapture log;
             ASSERT_TRUE(ctrl->StartStage(info, "StageInfo" + std::to_string(stage)).has_value());
             // Pieces never move here, so later layers meet a crowded board.
-            for (int turn = 0; turn < info->totalLayer + 2; ++turn) {
+            for (int turn = 0; turn < info->totalLayer + 4; ++turn) {
                 GameData::RefreshMonsterBirthPointList();
                 const size_t freeSpawnCells = GameData::MonsterBirthPointList.size();
                 size_t cap = static_cast<size_t>(info->m_bossRandomMonsterMax);
@@ -98,9 +98,22 @@ TEST_F(ShippedStageLayoutsTest, EveryStageSpawnsSoundlyOverManySeeds) {
                         cap += static_cast<size_t>(std::count_if(row.rowList.begin(), row.rowList.end(),
                                                                  [](int id) { return id != 0; }));
                 }
-                const size_t before = Anchors().size();
+                const bool bossPhase = ctrl->isTopLayer();
+                const std::vector<Vector2Int> spawnCells = GameData::MonsterBirthPointList;
+                const std::vector<BaseMonster*> before = Anchors();
                 ctrl->CreateLayerMonster();
-                EXPECT_LE(Anchors().size() - before, cap) << "pieces capped by free cells";
+                const std::vector<BaseMonster*> after = Anchors();
+                EXPECT_LE(after.size() - before.size(), cap) << "pieces capped by free cells";
+                if (!bossPhase) continue;
+                for (BaseMonster* piece : after) {
+                    if (std::find(before.begin(), before.end(), piece) != before.end()) continue;
+                    EXPECT_GE(piece->y, 1) << "boss-phase piece in row 0";
+                    const Vector2Int size = piece->GetSizeType();
+                    for (Vector2Int spawn : spawnCells)
+                        EXPECT_FALSE(spawn.x >= piece->x && spawn.x < piece->x + size.x &&
+                                     spawn.y >= piece->y && spawn.y < piece->y + size.y)
+                            << "boss-phase piece on a spawn cell";
+                }
             }
             for (BaseMonster* piece : Anchors()) {
                 if (piece->isBoss()) {
