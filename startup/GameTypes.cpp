@@ -1,5 +1,6 @@
 #include "startup/GameTypes.h"
 
+#include "battle/BattleTypes.h"
 #include "data/settings/RegisterSettingsDataObjects.h"
 #include "engine/physics/PhysicsComponentRegistration.h"
 #include "engine/ui/UiComponentRegistration.h"
@@ -14,6 +15,7 @@ void RegisterGameTypes() {
     RegisterFoundationComponents();
     RegisterSettingsDataObjects();
     ConnectFoundationSeams();
+    RegisterBattleTypes();
 }
 
 }  // namespace zumzum
