@@ -1,6 +1,7 @@
 #include "battle/monsters/PropMonster.h"
 
 #include "battle/drops/StageDropManager.h"
+#include "engine/core/GameObject.h"
 #include "foundation/events/GEM.h"
 
 namespace zumzum {
