@@ -9,7 +9,7 @@ packages=(
   libimgui-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev openssl
   libsqlite3-dev libzip-dev libpugixml-dev libxlsxwriter-dev libstb-dev libcli11-dev
   fontconfig fonts-wqy-microhei libcpp-httplib-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev
 )
 
 missing=()

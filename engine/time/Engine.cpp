@@ -54,6 +54,7 @@ void Engine::Tick(float realDt) {
         clock.accumulator -= step;
         clock.fixedTime += step;
         clock.inFixedStep = true;
+        ForEachModule([](EngineModule& m) { m.BeforeFixedStep(); });
         world.RunFixedUpdate();
         ForEachModule([](EngineModule& m) { m.FixedStep(); });
         routines_.ResumeFixedStep();

@@ -14,6 +14,8 @@ namespace engine {
 class EngineModule {
   public:
     virtual ~EngineModule() = default;
+    /// Before the behaviours' FixedUpdate, once per fixed step.
+    virtual void BeforeFixedStep() {}
     /// After the behaviours' FixedUpdate, once per fixed step.
     virtual void FixedStep() {}
     /// Before Update: input and UI event dispatch.
