@@ -1,5 +1,6 @@
 #include "startup/GameTypes.h"
 
+#include "battle/BattleTypes.h"
 #include "data/settings/RegisterSettingsDataObjects.h"
 #include "engine/ui/UiComponentRegistration.h"
 #include "foundation/FoundationComponents.h"
@@ -10,6 +11,7 @@ void RegisterGameTypes() {
     engine::RegisterUiComponents();
     RegisterFoundationComponents();
     RegisterSettingsDataObjects();
+    RegisterBattleTypes();
 }
 
 }  // namespace zumzum
