@@ -1,6 +1,7 @@
 #include "startup/GameTypes.h"
 
 #include "battle/BattleTypes.h"
+#include "battle/balls/BallTypes.h"
 #include "data/settings/RegisterSettingsDataObjects.h"
 #include "engine/ui/UiComponentRegistration.h"
 #include "foundation/FoundationComponents.h"
@@ -12,6 +13,7 @@ void RegisterGameTypes() {
     RegisterFoundationComponents();
     RegisterSettingsDataObjects();
     RegisterBattleTypes();
+    RegisterBallTypes();
 }
 
 }  // namespace zumzum

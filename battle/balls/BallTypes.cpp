@@ -1,0 +1,17 @@
+#include "battle/balls/BallTypes.h"
+
+#include "battle/balls/Ball.h"
+#include "battle/balls/BattleLayers.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/physics/PhysicsComponentRegistration.h"
+
+namespace zumzum {
+
+void RegisterBallTypes() {
+    engine::RegisterPhysicsComponents();
+    BattleLayers::NameLayers();
+    // A ball's kind and parts come from the ball kind table when it is built, not from its template.
+    engine::ComponentRegistry::Get().Register<Ball>("Ball");
+}
+
+}  // namespace zumzum
