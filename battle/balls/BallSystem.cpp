@@ -13,6 +13,7 @@
 #include "battle/skills/SkillSystem.h"
 #include "data/settings/GameSceneConfig.h"
 #include "engine/core/Log.h"
+#include "engine/time/Time.h"
 #include "foundation/events/GEM.h"
 #include "foundation/utils/CommonFunction.h"
 #include "foundation/utils/Commonfun.h"
@@ -86,9 +87,12 @@ void BallSystem::ShootAllBalls(engine::Vector3 startPosition, engine::Vector2 di
 }
 
 engine::Routine BallSystem::ShootRoutine(engine::Vector3 startPosition, engine::Vector2 direction) {
-    // Balls added to the hand meanwhile are shot too.
+    // Each shot is due one interval after the one before it, counted from the launch, so frame lengths do
+    // not add up into the schedule. Balls added to the hand meanwhile are shot too.
+    double due = engine::Time::timeAsDouble();
     for (size_t i = 0; i < _holdBalls.size(); ++i) {
-        co_await engine::WaitSeconds(ShootInterval());
+        due += ShootInterval();
+        co_await engine::WaitSeconds(static_cast<float>(due - engine::Time::timeAsDouble()));
         if (i >= _holdBalls.size()) break;
         Commonfun::PlayAudio(kShootSound);
         if (Ball* ball = _holdBalls[i].Get()) {
