@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "battle/balls/BallSystem.h"
 #include "battle/balls/BattleLayers.h"
 #include "battle/balls/IBallCollide.h"
 #include "battle/balls/IBallMove.h"
@@ -15,6 +14,7 @@
 #include "foundation/utils/CommonFunction.h"
 
 namespace zumzum {
+
 void Ball::AddComponent(std::unique_ptr<BallComponent> component) {
     if (component) _components.push_back(std::move(component));
 }

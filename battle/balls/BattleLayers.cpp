@@ -1,5 +1,6 @@
 #include "battle/balls/BattleLayers.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -9,61 +10,57 @@
 
 namespace zumzum {
 namespace {
-constexpr std::string_view kEnvironmentName = "Env";
-constexpr std::string_view kMonsterName = "Chess";
-constexpr std::string_view kBallName = "Ball";
-constexpr std::string_view kRecycleName = "Recycle";
-constexpr std::string_view kPropName = "ChessProp";
+struct NamedLayer {
+    int number;
+    std::string_view name;
+};
+enum Slot { kEnvSlot, kChessSlot, kBallSlot, kRecycleSlot, kPropSlot, kSlotCount };
+constexpr std::array<NamedLayer, kSlotCount> kLayers{{
+    {BattleLayers::kEnvironment, "Env"},
+    {BattleLayers::kMonster, "Chess"},
+    {BattleLayers::kBall, "Ball"},
+    {BattleLayers::kRecycle, "Recycle"},
+    {BattleLayers::kProp, "ChessProp"},
+}};
 
 /// The layer of that name, looked up until it exists and then kept.
-int Resolve(int& cache, std::string_view name) {
-    if (cache < 0) cache = engine::LayerMask::NameToLayer(name);
-    return cache;
-}
-
-void Name(int layer, std::string_view name) {
-    const std::string& current = engine::LayerMask::LayerToName(layer);
-    if (current == name) return;
-    if (!current.empty()) {
-        engine::Log::Error("layer " + std::to_string(layer) + " is already named " + current);
-        return;
-    }
-    engine::LayerMask::SetLayerName(layer, std::string(name));
+int Resolve(Slot slot) {
+    static std::array<int, kSlotCount> cache{-1, -1, -1, -1, -1};
+    if (cache[slot] < 0) cache[slot] = engine::LayerMask::NameToLayer(kLayers[slot].name);
+    return cache[slot];
 }
 }  // namespace
 
 void BattleLayers::NameLayers() {
-    Name(kEnvironment, kEnvironmentName);
-    Name(kMonster, kMonsterName);
-    Name(kBall, kBallName);
-    Name(kRecycle, kRecycleName);
-    Name(kProp, kPropName);
+    for (const NamedLayer& layer : kLayers) {
+        const std::string& current = engine::LayerMask::LayerToName(layer.number);
+        if (current == layer.name) continue;
+        if (current.empty())
+            engine::LayerMask::SetLayerName(layer.number, std::string(layer.name));
+        else
+            engine::Log::Error("layer " + std::to_string(layer.number) + " is already named " + current);
+    }
     ColliderLayers::BallLayer = BallLayer();
 }
 
 int BattleLayers::MonsterLayer() {
-    static int layer = -1;
-    return Resolve(layer, kMonsterName);
+    return Resolve(kChessSlot);
 }
 
 int BattleLayers::EnvironmentLayer() {
-    static int layer = -1;
-    return Resolve(layer, kEnvironmentName);
+    return Resolve(kEnvSlot);
 }
 
 int BattleLayers::BallLayer() {
-    static int layer = -1;
-    return Resolve(layer, kBallName);
+    return Resolve(kBallSlot);
 }
 
 int BattleLayers::RecycleLayer() {
-    static int layer = -1;
-    return Resolve(layer, kRecycleName);
+    return Resolve(kRecycleSlot);
 }
 
 int BattleLayers::PropLayer() {
-    static int layer = -1;
-    return Resolve(layer, kPropName);
+    return Resolve(kPropSlot);
 }
 
 uint32_t BattleLayers::PredictionMask() {
