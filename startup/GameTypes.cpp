@@ -3,6 +3,7 @@
 #include "battle/BattleTypes.h"
 #include "battle/balls/BallTypes.h"
 #include "data/settings/RegisterSettingsDataObjects.h"
+#include "engine/physics/PhysicsComponentRegistration.h"
 #include "engine/ui/UiComponentRegistration.h"
 #include "foundation/FoundationComponents.h"
 
@@ -10,6 +11,7 @@ namespace zumzum {
 
 void RegisterGameTypes() {
     engine::RegisterUiComponents();
+    engine::RegisterPhysicsComponents();
     RegisterFoundationComponents();
     RegisterSettingsDataObjects();
     RegisterBattleTypes();

@@ -1,6 +1,6 @@
 #include "engine/physics/BoxCollider2D.h"
 
-#include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -10,16 +10,12 @@ void BoxCollider2D::SetSize(Vector2 size) {
 }
 
 void BoxCollider2D::SetEdgeRadius(float radius) {
-    edgeRadius_ = std::max(radius, 0.0f);
-    ShapeChanged();
+    SetLength(edgeRadius_, radius);
 }
 
 Shape2D BoxCollider2D::LocalShape() const {
-    Shape2D shape;
-    shape.kind = Shape2D::Kind::Box;
-    shape.center = offset();
+    Shape2D shape = ShapeAtOffset(Shape2D::Kind::Box, edgeRadius_);
     shape.halfExtents = {std::fabs(size_.x) / 2, std::fabs(size_.y) / 2};
-    shape.radius = edgeRadius_;
     return shape;
 }
 

@@ -1,20 +1,13 @@
 #include "engine/physics/CircleCollider2D.h"
 
-#include <algorithm>
-
 namespace engine {
 
 void CircleCollider2D::SetRadius(float radius) {
-    radius_ = std::max(radius, 0.0f);
-    ShapeChanged();
+    SetLength(radius_, radius);
 }
 
 Shape2D CircleCollider2D::LocalShape() const {
-    Shape2D shape;
-    shape.kind = Shape2D::Kind::Circle;
-    shape.center = offset();
-    shape.radius = radius_;
-    return shape;
+    return ShapeAtOffset(Shape2D::Kind::Circle, radius_);
 }
 
 }  // namespace engine

@@ -68,6 +68,19 @@ void Collider2D::ShapeChanged() {
     if (world_) world_->Refresh(this);
 }
 
+void Collider2D::SetLength(float& field, float value) {
+    field = std::max(value, 0.0f);
+    ShapeChanged();
+}
+
+Shape2D Collider2D::ShapeAtOffset(Shape2D::Kind kind, float radius) const {
+    Shape2D shape;
+    shape.kind = kind;
+    shape.center = offset_;
+    shape.radius = radius;
+    return shape;
+}
+
 void Collider2D::OnEnable() {
     FindBody();
     Engine::Get().Module<PhysicsWorld2D>().Add(this);

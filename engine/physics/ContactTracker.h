@@ -21,6 +21,7 @@ struct ContactPair {
     Vector2 normal;
 };
 
+/// Also the order of delivery within a step.
 enum class ContactPhase { Exit, Enter, Stay };
 
 struct ContactEvent {

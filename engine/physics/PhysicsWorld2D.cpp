@@ -113,15 +113,21 @@ bool PhysicsWorld2D::Visible(const Entry& entry, uint32_t layerMask) const {
 }
 
 template <class Visit>
-void PhysicsWorld2D::WalkBounds(const Aabb2D& bounds, Visit visit) {
+auto PhysicsWorld2D::StartWalk(Visit& visit) {
     ++query_;
-    auto once = [&](uint32_t slot) {
+    auto once = [this, &visit](uint32_t slot) {
         if (visited_[slot] == query_) return;
         visited_[slot] = query_;
         visit(slot);
     };
     for (uint32_t slot : grid_.oversized())
         once(slot);
+    return once;
+}
+
+template <class Visit>
+void PhysicsWorld2D::WalkBounds(const Aabb2D& bounds, Visit visit) {
+    auto once = StartWalk(visit);
     if (grid_.empty()) return;
     CellRange r = grid_.RangeOf(bounds);
     int minX = std::max(r.minX, grid_.minX()), maxX = std::min(r.maxX, grid_.maxX());
@@ -135,14 +141,7 @@ void PhysicsWorld2D::WalkBounds(const Aabb2D& bounds, Visit visit) {
 template <class Visit>
 void PhysicsWorld2D::WalkPath(Vector2 from, Vector2 direction, double distance, double radius,
                               const double* stopAt, Visit visit) {
-    ++query_;
-    auto once = [&](uint32_t slot) {
-        if (visited_[slot] == query_) return;
-        visited_[slot] = query_;
-        visit(slot);
-    };
-    for (uint32_t slot : grid_.oversized())
-        once(slot);
+    auto once = StartWalk(visit);
     if (grid_.empty()) return;
 
     const double cell = grid_.cellSize(), margin = cell * 1e-4, reach = radius + margin;
@@ -329,18 +328,20 @@ void Notify(Collider2D* receiver, const char* hook, Call call) {
     }
 }
 
+// By ContactPhase: Exit, Enter, Stay.
+constexpr void (ContactHandler2D::*kTriggerHooks[])(Collider2D*) = {&ContactHandler2D::OnTriggerExit2D,
+                                                                    &ContactHandler2D::OnTriggerEnter2D,
+                                                                    &ContactHandler2D::OnTriggerStay2D};
+constexpr const char* kTriggerHookNames[] = {"OnTriggerExit2D", "OnTriggerEnter2D", "OnTriggerStay2D"};
+constexpr void (ContactHandler2D::*kCollisionHooks[])(const Collision2D&) = {
+    &ContactHandler2D::OnCollisionExit2D, &ContactHandler2D::OnCollisionEnter2D,
+    &ContactHandler2D::OnCollisionStay2D};
+constexpr const char* kCollisionHookNames[] = {"OnCollisionExit2D", "OnCollisionEnter2D",
+                                               "OnCollisionStay2D"};
+
 void NotifyTrigger(ContactPhase phase, Collider2D* receiver, Collider2D* other) {
-    switch (phase) {
-        case ContactPhase::Enter:
-            Notify(receiver, "OnTriggerEnter2D", [&](ContactHandler2D& h) { h.OnTriggerEnter2D(other); });
-            break;
-        case ContactPhase::Stay:
-            Notify(receiver, "OnTriggerStay2D", [&](ContactHandler2D& h) { h.OnTriggerStay2D(other); });
-            break;
-        case ContactPhase::Exit:
-            Notify(receiver, "OnTriggerExit2D", [&](ContactHandler2D& h) { h.OnTriggerExit2D(other); });
-            break;
-    }
+    auto hook = kTriggerHooks[int(phase)];
+    Notify(receiver, kTriggerHookNames[int(phase)], [&](ContactHandler2D& h) { (h.*hook)(other); });
 }
 
 void NotifyCollision(ContactPhase phase, Collider2D* receiver, Collider2D* other, Vector2 point,
@@ -351,20 +352,8 @@ void NotifyCollision(ContactPhase phase, Collider2D* receiver, Collider2D* other
         collision.point = point;
         collision.normal = normal;
     }
-    switch (phase) {
-        case ContactPhase::Enter:
-            Notify(receiver, "OnCollisionEnter2D",
-                   [&](ContactHandler2D& h) { h.OnCollisionEnter2D(collision); });
-            break;
-        case ContactPhase::Stay:
-            Notify(receiver, "OnCollisionStay2D",
-                   [&](ContactHandler2D& h) { h.OnCollisionStay2D(collision); });
-            break;
-        case ContactPhase::Exit:
-            Notify(receiver, "OnCollisionExit2D",
-                   [&](ContactHandler2D& h) { h.OnCollisionExit2D(collision); });
-            break;
-    }
+    auto hook = kCollisionHooks[int(phase)];
+    Notify(receiver, kCollisionHookNames[int(phase)], [&](ContactHandler2D& h) { (h.*hook)(collision); });
 }
 }  // namespace
 

@@ -90,6 +90,9 @@ class PhysicsWorld2D final : public EngineModule {
 
     /// Whether a query on the mask sees this entry.
     bool Visible(const Entry& entry, uint32_t layerMask) const;
+    /// Starts a walk: visits the oversized colliders and returns the visitor that skips repeats.
+    template <class Visit>
+    auto StartWalk(Visit& visit);
     /// Calls visit(slot) once for each collider in the cells the swept circle passes, in order along the
     /// path; stops before a stretch of cells that begins past *stopAt (when given).
     template <class Visit>

@@ -48,32 +48,31 @@ bool UniformGrid::Covers(const CellRange& r) const {
 }
 
 bool UniformGrid::GrowTo(const CellRange& r) {
-    long nMinX = r.minX, nMinY = r.minY, nMaxX = r.maxX, nMaxY = r.maxY;
-    if (width_ > 0) {
-        // Grown sides get slack, so a collider drifting outwards does not rebuild the block every step.
-        long slackX = std::max(4, width_ / 4), slackY = std::max(4, height_ / 4);
-        if (nMinX < minX_) nMinX -= slackX;
-        if (nMaxX > maxX()) nMaxX += slackX;
-        if (nMinY < minY_) nMinY -= slackY;
-        if (nMaxY > maxY()) nMaxY += slackY;
-        nMinX = std::min<long>(nMinX, minX_);
-        nMinY = std::min<long>(nMinY, minY_);
-        nMaxX = std::max<long>(nMaxX, maxX());
-        nMaxY = std::max<long>(nMaxY, maxY());
+    // Grown sides get slack, so a collider drifting outwards does not rebuild the block every step; without
+    // it when the slack alone would pass the limit.
+    for (long slack : {long(std::max({4, width_ / 4, height_ / 4})), 0L}) {
+        long nMinX = r.minX, nMinY = r.minY, nMaxX = r.maxX, nMaxY = r.maxY;
+        if (width_ > 0) {
+            nMinX = nMinX < minX_ ? nMinX - slack : minX_;
+            nMinY = nMinY < minY_ ? nMinY - slack : minY_;
+            nMaxX = nMaxX > maxX() ? nMaxX + slack : maxX();
+            nMaxY = nMaxY > maxY() ? nMaxY + slack : maxY();
+        }
+        long w = nMaxX - nMinX + 1, h = nMaxY - nMinY + 1;
+        if (w * h > kMaxCells) continue;
+        std::vector<std::vector<uint32_t>> grown(size_t(w * h));
+        for (int y = 0; y < height_; ++y)
+            for (int x = 0; x < width_; ++x)
+                grown[size_t(y + minY_ - nMinY) * size_t(w) + size_t(x + minX_ - nMinX)] =
+                    std::move(cells_[size_t(y) * size_t(width_) + size_t(x)]);
+        cells_ = std::move(grown);
+        minX_ = int(nMinX);
+        minY_ = int(nMinY);
+        width_ = int(w);
+        height_ = int(h);
+        return true;
     }
-    long w = nMaxX - nMinX + 1, h = nMaxY - nMinY + 1;
-    if (w * h > kMaxCells) return false;
-    std::vector<std::vector<uint32_t>> grown(size_t(w * h));
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x)
-            grown[size_t(y + minY_ - nMinY) * size_t(w) + size_t(x + minX_ - nMinX)] =
-                std::move(cells_[size_t(y) * size_t(width_) + size_t(x)]);
-    cells_ = std::move(grown);
-    minX_ = int(nMinX);
-    minY_ = int(nMinY);
-    width_ = int(w);
-    height_ = int(h);
-    return true;
+    return false;
 }
 
 CellRange UniformGrid::Insert(uint32_t id, CellRange range) {

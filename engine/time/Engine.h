@@ -34,8 +34,8 @@ class Engine {
     /// A fresh world: every object, routine and module freed, clocks back at 0, time scale 1.
     static void Reset();
 
-    /// Runs one frame: clocks; pending Starts; fixed steps (FixedUpdate, modules, WaitFixedStep); input;
-    /// Update; routines; tweens; LateUpdate; render; end-of-frame routines; destroy flush; scene load.
+    /// Runs one frame: clocks; pending Starts; fixed steps (modules, FixedUpdate, modules, WaitFixedStep);
+    /// input; Update; routines; tweens; LateUpdate; render; end-of-frame routines; destroy flush; scene load.
     void Tick(float realDt);
 
     template <class M>

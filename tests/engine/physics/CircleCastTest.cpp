@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-using zumzum::test::BoxSpec;
+using zumzum::test::BoxPlacement;
 using zumzum::test::MakeBox;
 using zumzum::test::MakeCircle;
 
@@ -95,6 +95,14 @@ const CastCase kCases[] = {
               {-kRoundedDx / 0.75f, 0.4f},
               {-1 - kRoundedDx, 11.3f}}},
     {"cut corner of a rounded box", kPastRoundedCorner, 0.5f, {1, 1}, 10, std::nullopt},
+    {"from beside a rounded corner, towards it",
+     {-1.6f, 11.6f},
+     0.5f,
+     {1, -1},
+     10,
+     Expected{"rounded", 0.6f * kSqrt2 - 0.75f, Vector2{-1, 11} + Vector2{-1, 1} * (0.25f / kSqrt2),
+              Vector2{-1, 1} * (1 / kSqrt2), Vector2{-1, 11} + Vector2{-1, 1} * (0.75f / kSqrt2)}},
+    {"from beside a rounded corner, away from it", {-1.6f, 11.6f}, 0.5f, {-1, 1}, 10, std::nullopt},
     {"grazing a corner just inside",
      {-5, 1.49f},
      0.5f,

@@ -54,6 +54,25 @@ TEST_F(ColliderTest, MovesMadeInFixedUpdateAreReadAfterTheStep) {
     EXPECT_FLOAT_EQ(hit.point.x, -5);
 }
 
+// Casts once per fixed step and keeps what it hit.
+class FixedCaster : public Behaviour {
+  public:
+    std::vector<float> hits;
+    void FixedUpdate() override {
+        RaycastHit2D hit = Physics2D().CircleCast({-10, 0}, 0.25f, {1, 0}, 40);
+        hits.push_back(hit ? hit.point.x : 0);
+    }
+};
+
+TEST_F(ColliderTest, CastsInFixedUpdateSeeWhatMovedSinceTheLastStep) {
+    BoxCollider2D* box = MakeBox("box", {.position = {0, 0}, .size = {2, 2}});
+    auto* caster = GameObject::Create("caster")->AddComponent<FixedCaster>();
+    Frames(1, Time::kFixedDeltaTime);
+    box->transform()->SetPosition({5, 0, 0});  // as a tween would, between two steps
+    Frames(1, Time::kFixedDeltaTime);
+    EXPECT_EQ(caster->hits, (std::vector<float>{-1, 4}));
+}
+
 TEST_F(ColliderTest, ChangesToTheColliderItselfCountAtOnce) {
     BoxCollider2D* box = MakeBox("box", {.position = {0, 0}, .size = {2, 2}});
     box->SetSize({4, 4});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/time/Time.h"
 #include "support/EngineTest.h"
+#include "support/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -189,6 +191,24 @@ TEST_F(ContactTest, CallbacksMayChangeTheWorldAndQueryIt) {
     EXPECT_EQ(probe->castHit, "ball") << "the zone is already gone from the world";
     Step();
     EXPECT_EQ(journal, (std::vector<std::string>{"enter zone", "exit zone"}));
+}
+
+class ThrowingProbe : public Behaviour, public ContactHandler2D {
+  public:
+    void OnTriggerEnter2D(Collider2D*) override { throw std::runtime_error("handler failed"); }
+};
+
+TEST_F(ContactTest, AThrowingHandlerIsLoggedAndTheOthersStillHear) {
+    zumzum::test::LogCapture log;
+    Rigidbody2D* ball = MakeBall({0, 0}, {});
+    ball->gameObject()->AddComponent<ThrowingProbe>();
+    ball->gameObject()->AddComponent<ContactProbe>("second");
+    MakeBox("zone", {.position = {0, 0}, .size = {2, 2}})->SetIsTrigger(true);
+    Step();
+    EXPECT_TRUE(log.Contains("OnTriggerEnter2D"));
+    EXPECT_TRUE(log.Contains("handler failed"));
+    EXPECT_EQ(journal, (std::vector<std::string>{"ball fixed", "second fixed", "ball trigger enter zone",
+                                                 "second trigger enter zone"}));
 }
 
 TEST_F(ContactTest, BodiesMoveByVelocityAndForces) {

@@ -8,7 +8,7 @@
 
 namespace zumzum::test {
 
-struct BoxSpec {
+struct BoxPlacement {
     engine::Vector2 position;
     engine::Vector2 size{1, 1};
     int layer = 0;
@@ -16,14 +16,14 @@ struct BoxSpec {
     float angle = 0;
 };
 
-inline engine::BoxCollider2D* MakeBox(const std::string& name, const BoxSpec& spec) {
+inline engine::BoxCollider2D* MakeBox(const std::string& name, const BoxPlacement& placement) {
     engine::GameObject* go = engine::GameObject::Create(name);
-    go->SetLayer(spec.layer);
-    go->transform()->SetPosition(spec.position);
-    go->transform()->SetLocalEulerAngles({0, 0, spec.angle});
+    go->SetLayer(placement.layer);
+    go->transform()->SetPosition(placement.position);
+    go->transform()->SetLocalEulerAngles({0, 0, placement.angle});
     auto* box = go->AddComponent<engine::BoxCollider2D>();
-    box->SetSize(spec.size);
-    box->SetEdgeRadius(spec.edgeRadius);
+    box->SetSize(placement.size);
+    box->SetEdgeRadius(placement.edgeRadius);
     return box;
 }
 
