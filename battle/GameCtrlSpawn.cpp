@@ -14,7 +14,6 @@
 #include "engine/core/Random.h"
 #include "foundation/events/GEM.h"
 #include "foundation/resources/LoadManager.h"
-#include "foundation/utils/CommonFunction.h"
 
 namespace zumzum {
 
@@ -235,13 +234,7 @@ float GameCtrl::CreateMonster(int monsterId, int monsterHp, Vector2Int pos) {
 }
 
 engine::GameObject* GameCtrl::GetMonsterForObjectPool(int monsterID, const std::string& stampletName) {
-    ObjPool& pool = allMonsterPools[monsterID];
-    if (pool.size() == 0) {
-        engine::GameObject* made = CommonFunction::InstanceStamplet(stampletName, chess_parent, false);
-        if (made == nullptr) return nullptr;
-        pool.Put(made);
-    }
-    return pool.Get();
+    return GameData::TakeOrInstance(allMonsterPools[monsterID], stampletName, chess_parent);
 }
 
 void GameCtrl::UpdateLayerLabel(bool isCreateBoss) {

@@ -44,9 +44,9 @@ BaseMonster* GameData::GetMonster(Vector2Int cell) {
 }
 
 bool GameData::IsFootprintFree(Vector2Int cell, Vector2Int size) {
-    if (!IsInside(cell)) return false;
-    for (int i = cell.x; i < cell.x + size.x && i < MonsterXCount; ++i)
-        for (int j = cell.y; j < cell.y + size.y && j < MonsterYCount; ++j)
+    if (!IsInside(cell) || cell.x + size.x > MonsterXCount || cell.y + size.y > MonsterYCount) return false;
+    for (int i = cell.x; i < cell.x + size.x; ++i)
+        for (int j = cell.y; j < cell.y + size.y; ++j)
             if (GetCell({i, j}) != nullptr) return false;
     return GetCell(cell) == nullptr;
 }
@@ -203,15 +203,19 @@ int GameData::GetMoveSequence(eMonsterActionType type, bool isBoss) {
     return it == table.end() ? 0 : it->second;
 }
 
-engine::GameObject* GameData::CreateMonsterBullet(int bulletID) {
-    ObjPool& pool = allMonsterBulletPool[bulletID];
-    if (pool.size() == 0) {
-        engine::GameObject* made = CommonFunction::InstanceStamplet(
-            "monsterBullet_" + std::to_string(bulletID), MonsterBulletParent, false);
-        if (made == nullptr) return nullptr;
-        pool.Put(made);
-    }
+engine::GameObject* GameData::TakeOrInstance(ObjPool& pool, std::string_view stamplet,
+                                             const engine::Ref<engine::Transform>& parent) {
+    while (pool.size() > 0)
+        if (engine::GameObject* idle = pool.Get()) return idle;
+    engine::GameObject* made = CommonFunction::InstanceStamplet(stamplet, parent, false);
+    if (made == nullptr) return nullptr;
+    pool.Put(made);
     return pool.Get();
+}
+
+engine::GameObject* GameData::CreateMonsterBullet(int bulletID) {
+    return TakeOrInstance(allMonsterBulletPool[bulletID], "monsterBullet_" + std::to_string(bulletID),
+                          MonsterBulletParent);
 }
 
 void GameData::RecycleMonsterBullet(int bulletID, engine::GameObject* bullet) {
@@ -233,6 +237,10 @@ bool GameData::ShowMonsterDetailsTips(int monsterId, engine::Transform*) {
     if (listed(showedMonsterDetailsList) || listed(NotShowMonsterDetailsList)) return false;
     showedMonsterDetailsList.push_back(monsterId);
     return true;
+}
+
+int GameData::GetGameDurationTime() {
+    return static_cast<int>(CommonFunction::GetSystemTime() - EnterGameTime);
 }
 
 void GameData::ClearOnStart() {

@@ -1,6 +1,7 @@
 #pragma once
 // The battle state the turn controller, balls, pieces and panels share, centred on the board grid. Nothing is
 // saved; it is reset at each stage start and when the battle scene is left.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -50,6 +51,8 @@ class GameData {
     static inline int MonsterCreateY = 6;
     static inline int CreateMonsterCount = 0;
     static inline bool isResurgence = false;
+    /// Device-clock second at which the stage was entered.
+    static inline int64_t EnterGameTime = 0;
     static inline std::vector<int> showedMonsterDetailsList;
     static inline const std::vector<int> NotShowMonsterDetailsList{9001, 9002, 1};
 
@@ -87,11 +90,10 @@ class GameData {
     static BaseMonster* GetCell(engine::Vector2Int cell);
     /// The piece at the cell, a placeholder resolved to its anchor; null for an empty cell.
     static BaseMonster* GetMonster(engine::Vector2Int cell);
-    /// Whether every in-grid cell of a footprint anchored at cell is empty.
+    /// Whether a footprint anchored at cell lies wholly on the board with every cell empty.
     static bool IsFootprintFree(engine::Vector2Int cell, engine::Vector2Int size);
-    /// Registers a piece anchored at cell, with placeholders in the rest of its footprint (cells outside the
-    /// grid are left out). Refused (false) for a missing piece, a placeholder, an anchor outside the grid or
-    /// a footprint that is not free.
+    /// Registers a piece anchored at cell, with placeholders in the rest of its footprint. Refused (false)
+    /// for a missing piece, a placeholder, or a footprint that is taken or leaves the board.
     static bool AddMonster(engine::Vector2Int cell, BaseMonster* piece);
     /// Unregisters the anchor at cell and pools its placeholders; nothing for an empty or placeholder cell.
     /// The piece object itself is not touched.
@@ -119,9 +121,17 @@ class GameData {
     /// Switches the bullet off and pools it; without a pool for the id it logs and stays off.
     static void RecycleMonsterBullet(int bulletID, engine::GameObject* bullet);
 
+    /// An alive idle object of the pool; when none is left, a new copy of the template stamplet under parent
+    /// is taken through the pool. Not activated; null when the template is missing.
+    static engine::GameObject* TakeOrInstance(ObjPool& pool, std::string_view stamplet,
+                                              const engine::Ref<engine::Transform>& parent);
+
     /// Notes a monster kind's introduction once per stage. Does not create the tip itself yet (the monster
     /// tips panel is not built). True when the tip is due.
     static bool ShowMonsterDetailsTips(int monsterId, engine::Transform* parent);
+
+    /// Whole seconds since EnterGameTime.
+    static int GetGameDurationTime();
 
     /// Stage start: counters and the shown tips.
     static void ClearOnStart();

@@ -20,6 +20,8 @@ class Checker {
 
     StageLayoutFaults Run() {
         CheckStage();
+        // Without columns nothing of the board can be checked.
+        if (m_info.rowCount < 1) return std::move(m_faults);
         const int layers = static_cast<int>(m_info.stageInfoList.size());
         for (int index = 0; index < layers; ++index)
             CheckLayer(index, m_info.stageInfoList[index]);

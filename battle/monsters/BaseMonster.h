@@ -21,9 +21,6 @@ namespace zumzum {
 
 class BaseMonster : public engine::Behaviour {
   public:
-    BaseMonster() = default;
-    BaseMonster(const BaseMonster& other) = default;
-
     /// Enables the piece's box collider, a trigger exactly when asked. Set at start-up by the code that owns
     /// the colliders; while unset the binding leaves the collider as it is.
     static inline std::function<void(BaseMonster&, bool isTrigger)> s_enableBoxCollider;

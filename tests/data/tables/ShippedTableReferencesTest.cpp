@@ -96,7 +96,8 @@ TEST_F(ShippedTablesTest, MonstersUseTheirTemplatesAndNameExistingPieces) {
     const std::set<std::string> templates = {"monster_1",    "monster_1001",  "monster_1002", "monster_1003",
                                              "monster_1004", "monster_10041", "monster_1005", "monster_1006",
                                              "monster_1007", "monster_1008",  "monster_2001", "monster_2002",
-                                             "monster_9001", "monster_9002"};
+                                             "monster_9001", "monster_9002",  "monster_1009", "monster_1010",
+                                             "monster_1011", "monster_2003",  "monster_2004"};
     for (const auto* monster : MonsterConfigInfo::GetAllInfo(1)) {
         SCOPED_TRACE(monster->m_Id);
         EXPECT_TRUE(templates.contains(monster->m_stampletName)) << monster->m_stampletName;
