@@ -88,14 +88,19 @@ TEST(BallComponentFactoryTest, WholeParametersDropTheFractionAndFloorOnesRoundDo
     EXPECT_EQ(Make<BallCollideAddBuff>("CollideAddBuff", {1.9f, 0.3f})->buffID(), 1);
 }
 
-TEST(BallComponentFactoryTest, EveryShippedComponentRowBuildsAndEveryKindNamesOnlyRowsThatExist) {
+TEST(BallComponentFactoryTest, EveryShippedComponentRowBuildsAndEveryKindNamesRowsThatExistWithOneMove) {
     GeneratedTables::Install();
     for (BallComponentDataInfo* row : BallComponentDataInfo::GetAllInfo(1))
         EXPECT_NE(BallComponentFactory::CreateComponent(row->m_Type, row->m_Params), nullptr) << row->m_Id;
     for (BallDataInfo* kind : BallDataInfo::GetAllInfo(1)) {
-        EXPECT_FALSE(kind->m_Components.empty()) << kind->m_Id;
-        for (int id : kind->m_Components)
-            EXPECT_NE(BallComponentDataInfo::GetInfoById(id), nullptr) << kind->m_Id;
+        int moves = 0;
+        for (int id : kind->m_Components) {
+            const BallComponentDataInfo* row = BallComponentDataInfo::GetInfoById(id);
+            ASSERT_NE(row, nullptr) << kind->m_Id;
+            moves += dynamic_cast<BallMoveDirectly*>(
+                         BallComponentFactory::CreateComponent(row->m_Type, row->m_Params).get()) != nullptr;
+        }
+        EXPECT_EQ(moves, 1) << "kind " << kind->m_Id << " is moved by exactly one component";
     }
 }
 

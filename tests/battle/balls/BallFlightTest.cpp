@@ -165,5 +165,19 @@ TEST_F(BallFlightTest, UpdateRayCastPredictsAgainTwoFramesLaterFromWhereTheBallI
     EXPECT_EQ(ball->nextColliderInstanceID, top->transform()->GetInstanceID());
 }
 
+TEST_F(BallFlightTest, ANormalBallDamagesThePieceItBouncesOffAndComesBack) {
+    ClosedBox(3, -1, 7);
+    BaseMonster* piece = Piece(0, 3, 1000);
+    ComboSystem::Instance()->ResetCombo();
+    Ball* ball = Launch(kNormal, {0, 0}, {0, 1});
+    ASSERT_EQ(ball->nextColliderInstanceID, piece->transform()->GetInstanceID());
+    for (int step = 0; step < 200 && ball->Status() == BallStatus::Shot; ++step)
+        Steps(1);
+    EXPECT_EQ(piece->HP(), 1000 - kAttack);
+    EXPECT_EQ(ComboSystem::Instance()->ComboCount(), 1);
+    EXPECT_NE(ball->Status(), BallStatus::Shot);
+    EXPECT_LT(ball->transform()->position().y, 0);
+}
+
 }  // namespace
 }  // namespace zumzum::test
