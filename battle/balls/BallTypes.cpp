@@ -2,6 +2,7 @@
 
 #include "battle/balls/Ball.h"
 #include "battle/balls/BattleLayers.h"
+#include "battle/balls/EnvResetBoxCollider.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/physics/PhysicsComponentRegistration.h"
 
@@ -11,7 +12,9 @@ void RegisterBallTypes() {
     engine::RegisterPhysicsComponents();
     BattleLayers::NameLayers();
     // A ball's kind and parts come from the ball kind table when it is built, not from its template.
-    engine::ComponentRegistry::Get().Register<Ball>("Ball");
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Get();
+    registry.Register<Ball>("Ball");
+    registry.Register<EnvResetBoxCollider>("EnvResetBoxCollider").Field("top", &EnvResetBoxCollider::top);
 }
 
 }  // namespace zumzum

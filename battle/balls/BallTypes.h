@@ -1,5 +1,6 @@
 #pragma once
-// Registers what the ball templates name: the physics components, the battle's layers and the Ball.
+// Registers what the ball templates name: the physics components, the battle's layers, the ball and the wall
+// frame.
 
 namespace zumzum {
 
