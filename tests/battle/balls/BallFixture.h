@@ -83,6 +83,9 @@ class BallFixture : public EngineTest {
         config->ballMoveSpeed = savedSpeed;
         config->ballShootInterval = savedInterval;
         GameData::monsterArr.clear();
+        // Leaving the scene switches the balls off, so none stays on the battle bus.
+        engine::Object::Destroy(launchPoint->root()->gameObject());
+        Frames(1);
         EngineTest::TearDown();
     }
 
