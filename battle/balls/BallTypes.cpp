@@ -4,12 +4,10 @@
 #include "battle/balls/BattleLayers.h"
 #include "battle/balls/EnvResetBoxCollider.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/physics/PhysicsComponentRegistration.h"
 
 namespace zumzum {
 
 void RegisterBallTypes() {
-    engine::RegisterPhysicsComponents();
     BattleLayers::NameLayers();
     // A ball's kind and parts come from the ball kind table when it is built, not from its template.
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Get();

@@ -1,6 +1,5 @@
 #pragma once
-// Registers what the ball templates name: the physics components, the battle's layers, the ball and the wall
-// frame.
+// Names the battle's layers and registers what the ball and wall templates name: the ball and the wall frame.
 
 namespace zumzum {
 
