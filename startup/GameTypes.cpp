@@ -1,6 +1,7 @@
 #include "startup/GameTypes.h"
 
 #include "battle/BattleTypes.h"
+#include "battle/balls/BallTypes.h"
 #include "data/settings/RegisterSettingsDataObjects.h"
 #include "engine/physics/PhysicsComponentRegistration.h"
 #include "engine/ui/UiComponentRegistration.h"
@@ -16,6 +17,7 @@ void RegisterGameTypes() {
     RegisterSettingsDataObjects();
     ConnectFoundationSeams();
     RegisterBattleTypes();
+    RegisterBallTypes();
 }
 
 }  // namespace zumzum
