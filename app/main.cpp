@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "app/WindowLoop.h"
 #include "data/player/LocalData.h"
 #include "data/settings/ApplyServiceSettings.h"
 #include "data/tables/ShippedTableCheck.h"
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
     std::string dataDir;
     app.add_option("--data-dir", dataDir,
                    "Folder for the player's saved state (default: $XDG_DATA_HOME/zumzum)");
+    zumzum::WindowOptions window;
+    zumzum::AddWindowOptions(app, window);
     CLI11_PARSE(app, argc, argv);
 
     try {
@@ -40,5 +43,5 @@ int main(int argc, char** argv) {
     std::puts(
         "zumzum: the platform core, the foundation services, the game data and the player store are built; "
         "the battle and the screens are not, so there is nothing to play yet.");
-    return 0;
+    return zumzum::RunWindowLoop(window);
 }
