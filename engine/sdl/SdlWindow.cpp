@@ -23,6 +23,12 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings) {
         return nullptr;
     }
     std::unique_ptr<SdlWindow> window(new SdlWindow());
+    // SDL falls back to drivers that show nothing; a window someone is to look at needs a real display.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!settings.hidden && (driver == "offscreen" || driver == "dummy")) {
+        Log::Error("window: no display (only the " + driver + " video driver)");
+        return nullptr;
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     window->m_window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
