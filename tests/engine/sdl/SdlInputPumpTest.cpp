@@ -6,11 +6,9 @@
 
 #include <vector>
 
-#include "engine/sdl/SdlWindow.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
-#include "support/EngineTest.h"
-#include "support/VirtualDisplay.h"
+#include "support/OffscreenWindowTest.h"
 
 namespace zumzum::test {
 namespace {
@@ -39,19 +37,11 @@ SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y) {
     return event;
 }
 
-class SdlInputPumpTest : public EngineTest {
+class SdlInputPumpTest : public OffscreenWindowTest {
   protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        if (!display_.available()) GTEST_SKIP() << "no display and no Xvfb";
-        window_ = engine::SdlWindow::Open({.title = "test", .width = 540, .height = 960, .hidden = true});
-        if (!window_) GTEST_SKIP() << "no window can be opened";
-        pump_ = std::make_unique<engine::SdlInputPump>(*window_);
-    }
-    void TearDown() override {
-        pump_.reset();
-        window_.reset();
-        EngineTest::TearDown();
+        OffscreenWindowTest::SetUp();
+        if (!IsSkipped()) pump_ = std::make_unique<engine::SdlInputPump>(*window_);
     }
 
     // The pointer events the engine saw in the next frame: phase, pointer id and position.
@@ -65,8 +55,6 @@ class SdlInputPumpTest : public EngineTest {
         return out;
     }
 
-    VirtualDisplay display_;
-    std::unique_ptr<engine::SdlWindow> window_;
     std::unique_ptr<engine::SdlInputPump> pump_;
 };
 

@@ -14,10 +14,9 @@
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "support/EngineTest.h"
+#include "support/OffscreenWindowTest.h"
 #include "support/TempDir.h"
 #include "support/UiDriver.h"
-#include "support/VirtualDisplay.h"
 
 namespace zumzum::test {
 namespace {
@@ -63,21 +62,14 @@ void ExpectColour(const engine::Picture& frame, int x, int y, Color expected, co
     EXPECT_NEAR(actual.b, expected.b, 0.02f) << what << " at " << x << "," << y;
 }
 
-class SdlWindowTest : public EngineTest {
+class SdlWindowTest : public OffscreenWindowTest {
   protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        if (!display_.available()) GTEST_SKIP() << "no display and no Xvfb";
-        window_ = engine::SdlWindow::Open({.title = "test", .width = 540, .height = 960, .hidden = true});
-        if (!window_) GTEST_SKIP() << "no window can be opened";
+        OffscreenWindowTest::SetUp();
+        if (IsSkipped()) return;
         engine::RenderOutput::Main().SetBackend(std::make_unique<engine::SdlRenderer>(
             *window_, TestSprites(), engine::FindFontFile(engine::kGameFontFamily)));
     }
-    void TearDown() override {
-        EngineTest::TearDown();
-        window_.reset();
-    }
-
     template <class R>
     static R* Add(const char* name, engine::Vector3 at, Color color) {
         engine::GameObject* go = engine::GameObject::Create(name);
@@ -87,9 +79,6 @@ class SdlWindowTest : public EngineTest {
         renderer->SetSize({2, 2});
         return renderer;
     }
-
-    VirtualDisplay display_;
-    std::unique_ptr<engine::SdlWindow> window_;
 };
 
 TEST_F(SdlWindowTest, DrawsTheSceneWhereTheDrawListPutsIt) {
