@@ -1,11 +1,7 @@
 #pragma once
-// Turns the window's events into the engine's input: the left mouse button and touches become pointer
-// events at screen pixels (the mouse is pointer 0; each touch takes the lowest free pointer id while it is
-// down). Mouse events that the system makes up from touches are dropped, so a touch
-// counts once.
-#include <map>
-
-#include "engine/core/Math.h"
+// Reads the window's events: the left mouse button and touches go to the engine's pointer input (through
+// the PointerTranslator), a change of size to the window, a request to close ends the pump.
+#include "engine/sdl/PointerTranslator.h"
 
 union SDL_Event;
 
@@ -19,15 +15,13 @@ class SdlInputPump {
 
     /// Takes every waiting event; false once the window has been asked to close.
     bool Pump();
+
+  private:
     /// Handles one event; false for a request to close.
     bool Handle(const SDL_Event& event);
 
-  private:
-    Vector2 MousePoint(int x, int y) const;
-    int FingerPointer(long long finger, bool down);
-
     SdlWindow& m_window;
-    std::map<long long, int> m_fingers;  ///< SDL finger -> pointer id, while down
+    PointerTranslator m_pointers;
 };
 
 }  // namespace engine
