@@ -51,7 +51,8 @@ SdlWindow::~SdlWindow() {
     if (m_frame) SDL_DestroyTexture(m_frame);
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
     if (m_window) SDL_DestroyWindow(m_window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The video system stays up for the rest of the run: shutting it down unloads the display libraries
+    // with what they still hold, and the next window would start them again.
 }
 
 Vector2Int SdlWindow::windowSize() const {

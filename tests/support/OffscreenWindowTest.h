@@ -1,6 +1,6 @@
 #pragma once
 // Test fixture for the window build: a fresh engine and a hidden 540x960 window on a display of its own
-// (VirtualDisplay); the test skips when no window can be had.
+// (VirtualDisplay::Shared); the test skips when no window can be had.
 #include <memory>
 
 #include "engine/sdl/SdlWindow.h"
@@ -13,7 +13,7 @@ class OffscreenWindowTest : public EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        if (!display_.available()) GTEST_SKIP() << "no display and no Xvfb";
+        if (!VirtualDisplay::Shared().available()) GTEST_SKIP() << "no display and no Xvfb";
         window_ = engine::SdlWindow::Open({.title = "test", .width = 540, .height = 960, .hidden = true});
         if (!window_) GTEST_SKIP() << "no window can be opened";
     }
@@ -23,7 +23,6 @@ class OffscreenWindowTest : public EngineTest {
         window_.reset();
     }
 
-    VirtualDisplay display_;
     std::unique_ptr<engine::SdlWindow> window_;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
-// A display for window tests: the one the environment names, or else a private Xvfb server started for the
-// test and stopped after it. Neither: available() is false and the test skips.
+// A display for window tests: the one the environment names, or else a private Xvfb server started at the
+// first request and stopped when the test program ends (the window build keeps its display connection for
+// the whole run). Neither: available() is false and the tests skip.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -19,6 +20,14 @@ namespace zumzum::test {
 
 class VirtualDisplay {
   public:
+    static const VirtualDisplay& Shared() {
+        static VirtualDisplay display;
+        return display;
+    }
+
+    bool available() const { return m_available; }
+
+  private:
     VirtualDisplay() {
         const char* display = getenv("DISPLAY");
         if (display && *display) {
@@ -37,9 +46,6 @@ class VirtualDisplay {
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
 
-    bool available() const { return m_available; }
-
-  private:
     bool StartServer(int number) {
         const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
         if (std::filesystem::exists(socket)) return false;
