@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <string>
 
+#include "app/WindowLoop.h"
 #include "startup/GameStart.h"
 
 namespace {
@@ -23,6 +24,9 @@ int main(int argc, char** argv) {
     zumzum::StartOptions options;
     app.add_option("--data-dir", options.dataDir, "Folder for the player's saved state");
     app.add_option("--assets-dir", options.assetsDir, "The built assets folder the game loads");
+    zumzum::WindowOptions window;
+    zumzum::AddWindowOptions(app, window);
     CLI11_PARSE(app, argc, argv);
-    return static_cast<int>(zumzum::StartGame(options));
+    if (int failed = static_cast<int>(zumzum::StartGame(options)); failed != 0) return failed;
+    return zumzum::RunWindowLoop(window);
 }

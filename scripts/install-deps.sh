@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libimgui-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev openssl
   libsqlite3-dev libzip-dev libpugixml-dev libxlsxwriter-dev libstb-dev libcli11-dev
-  fontconfig fonts-wqy-microhei libcpp-httplib-dev
+  fontconfig libfontconfig-dev fonts-wqy-microhei libcpp-httplib-dev xvfb
   libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev
   clang-14 libclang-rt-14-dev
 )

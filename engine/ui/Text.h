@@ -23,6 +23,9 @@ class Text : public Graphic {
     /// Whether tags in the text are read as markup.
     bool supportRichText() const { return richText_; }
     void SetSupportRichText(bool richText) { richText_ = richText; }
+    /// The text as shown: with rich text on, the markup tags (b, i, color, size, opening and closing) are
+    /// taken out; anything else that looks like a tag stays as written.
+    std::string DisplayedText() const;
 
   private:
     std::string text_;

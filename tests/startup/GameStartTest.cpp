@@ -192,7 +192,10 @@ class GameStartTest : public ::testing::Test {
     void TearDown() override { fs::permissions(m_start.data, fs::perms::owner_all); }
 
     ProgramRun Run() const {
-        return ProgramRun::Of(m_start.program, m_start.arguments, m_start.environment, m_scratch.Path());
+        // The start is checked without a window, which would wait for the player.
+        std::vector<std::string> arguments{"--headless"};
+        arguments.insert(arguments.end(), m_start.arguments.begin(), m_start.arguments.end());
+        return ProgramRun::Of(m_start.program, arguments, m_start.environment, m_scratch.Path());
     }
 
     ScratchFolder m_scratch;

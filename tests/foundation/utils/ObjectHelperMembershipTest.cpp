@@ -58,6 +58,10 @@ concept HasSetChildsTextColor = requires {
     T::SetChildsTextColor(nullptr, "ffffff");
 };
 template <class T>
+concept HasUIScreenPos = requires {
+    T::UIScreenPos(nullptr);
+};
+template <class T>
 concept HasUIScreenPosOverlay = requires {
     T::UIScreenPosOverlay(nullptr);
 };
@@ -77,6 +81,7 @@ static_assert(HasEitherSprite<Commonfun> && !HasEitherSprite<CommonFunction>);
 static_assert(HasSetImageMat<Commonfun> && !HasSetImageMat<CommonFunction>);
 static_assert(HasSetColor<Commonfun> && !HasSetColor<CommonFunction>);
 static_assert(HasSetBar<Commonfun> && !HasSetBar<CommonFunction>);
+static_assert(HasUIScreenPos<Commonfun> && !HasUIScreenPos<CommonFunction>);
 static_assert(HasUIScreenPosOverlay<Commonfun> && !HasUIScreenPosOverlay<CommonFunction>);
 static_assert(HasMousePosition<Commonfun> && !HasMousePosition<CommonFunction>);
 static_assert(HasInvokeAction<Commonfun> && !HasInvokeAction<CommonFunction>);

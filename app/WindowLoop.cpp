@@ -1,0 +1,92 @@
+#include "app/WindowLoop.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "engine/render/RenderOutput.h"
+#include "engine/sdl/FontLookup.h"
+#include "engine/sdl/SdlAudioBackend.h"
+#include "engine/sdl/SdlInputPump.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/sdl/SdlWindow.h"
+#include "engine/time/Engine.h"
+#include "foundation/resources/BuiltInResources.h"
+#include "foundation/resources/LoadManager.h"
+
+namespace zumzum {
+namespace {
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+void TickHeadless(int frames) {
+    for (int i = 0; i < frames; ++i)
+        engine::Engine::Get().Tick(static_cast<float>(kFrameSeconds));
+}
+
+engine::SpriteSource GameSprites() {
+    return {[](std::string_view id) { return LoadManager::LoadSprite(id); },
+            [](std::string_view picture) { return BuiltInResources::Store().ReadBytes(picture); }};
+}
+
+// A screenshot run ticks fixed frames, so the picture does not depend on the machine's speed.
+int RunScreenshot(engine::SdlWindow& window, engine::SdlInputPump& input, const WindowOptions& options) {
+    for (int i = 0; i < options.frames && input.Pump(); ++i)
+        engine::Engine::Get().Tick(static_cast<float>(kFrameSeconds));
+    if (!window.SaveFrame(options.screenshot)) {
+        std::fprintf(stderr, "zumzum: cannot write the screenshot %s\n", options.screenshot.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+void RunUntilClosed(engine::SdlInputPump& input) {
+    double last = engine::SdlWindow::Now();
+    while (input.Pump()) {
+        const double now = engine::SdlWindow::Now();
+        engine::Engine::Get().Tick(static_cast<float>(now - last));
+        last = now;
+        engine::SdlWindow::Sleep(kFrameSeconds - (engine::SdlWindow::Now() - now));
+    }
+}
+}  // namespace
+
+void AddWindowOptions(CLI::App& app, WindowOptions& options) {
+    app.add_flag("--headless", options.headless, "Run without a window; nothing is drawn");
+    app.add_option("--screenshot", options.screenshot,
+                   "Draw the game in a hidden window and write the frame after --frames frames as PNG");
+    app.add_option("--frames", options.frames, "Frames to run before the screenshot (or headless)")
+        ->check(CLI::NonNegativeNumber);
+}
+
+int RunWindowLoop(const WindowOptions& options) {
+    const bool screenshot = !options.screenshot.empty();
+    if (options.headless && screenshot) {
+        std::fputs("zumzum: --screenshot needs a window; it cannot be taken with --headless\n", stderr);
+        return 1;
+    }
+    std::unique_ptr<engine::SdlWindow> window;
+    if (!options.headless) window = engine::SdlWindow::Open({.hidden = screenshot});
+    if (!window) {
+        if (screenshot) {
+            std::fputs("zumzum: no window can be opened for the screenshot\n", stderr);
+            return 1;
+        }
+        if (!options.headless) std::fputs("zumzum: no display; running without a window\n", stderr);
+        TickHeadless(options.frames);
+        return 0;
+    }
+    engine::RenderOutput& output = engine::RenderOutput::Main();
+    output.SetBackend(std::make_unique<engine::SdlRenderer>(*window, GameSprites(),
+                                                            engine::FindFontFile(engine::kGameFontFamily)));
+    engine::SdlInputPump input(*window);
+    int code = 0;
+    if (screenshot) {
+        code = RunScreenshot(*window, input, options);
+    } else {
+        engine::SdlAudioBackend::Install();
+        RunUntilClosed(input);
+    }
+    output.SetBackend(nullptr);
+    return code;
+}
+
+}  // namespace zumzum

@@ -1,0 +1,23 @@
+#pragma once
+// The game shown in a window: the frame loop that pumps input, ticks the engine with the time that really
+// passed, draws and shows the frame; or, headless, the same frames with nothing drawn.
+#include <CLI/CLI.hpp>
+#include <string>
+
+namespace zumzum {
+
+struct WindowOptions {
+    bool headless = false;
+    /// When set, the window is hidden and the frame after `frames` frames is written here as PNG.
+    std::string screenshot;
+    int frames = 30;
+};
+
+/// Adds --headless, --screenshot FILE and --frames N.
+void AddWindowOptions(CLI::App& app, WindowOptions& options);
+
+/// Runs the frames the options ask for; the exit code (0, or 1 when the screenshot cannot be made). Without
+/// a display the game runs headless and says so.
+int RunWindowLoop(const WindowOptions& options);
+
+}  // namespace zumzum

@@ -1,0 +1,142 @@
+#include "engine/render/BuildDrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/FindObjects.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FillMesh.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/DrawOrder.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+Rect CenteredRect(Vector2 size) {
+    return {-size.x / 2, -size.y / 2, size.x, size.y};
+}
+
+Mesh RendererMesh(const Renderer& renderer, std::string& sprite) {
+    if (auto* spriteRenderer = dynamic_cast<const SpriteRenderer*>(&renderer)) {
+        sprite = spriteRenderer->sprite();
+        if (sprite.empty()) return {};
+        return Mesh::Quad(CenteredRect(spriteRenderer->size()), spriteRenderer->flipX(),
+                          spriteRenderer->flipY());
+    }
+    if (auto* shape = dynamic_cast<const ShapeRenderer*>(&renderer)) {
+        switch (shape->shape()) {
+            case ShapeRenderer::Shape::Rect:
+                return Mesh::Quad(CenteredRect(shape->size()));
+            case ShapeRenderer::Shape::Circle:
+                return Mesh::Ellipse(CenteredRect(shape->size()));
+            case ShapeRenderer::Shape::Line:
+                return Mesh::Line(Vector2::zero(), shape->lineEnd(), shape->lineWidth());
+        }
+    }
+    return {};
+}
+
+void AddWorld(const Camera& camera, DrawList& out) {
+    std::vector<Renderer*> renderers;
+    for (Renderer* renderer : FindObjectsOfType<Renderer>())
+        if (renderer->enabled()) renderers.push_back(renderer);
+    std::stable_sort(renderers.begin(), renderers.end(), [](const Renderer* a, const Renderer* b) {
+        if (a->sortingLayer() != b->sortingLayer()) return a->sortingLayer() < b->sortingLayer();
+        return a->sortingOrder() < b->sortingOrder();
+    });
+    for (const Renderer* renderer : renderers) {
+        const Transform* t = renderer->transform();
+        if (camera.WorldToScreenPoint(t->position()).z < 0) continue;
+        DrawCommand command;
+        command.mesh = RendererMesh(*renderer, command.sprite);
+        if (command.mesh.empty()) continue;
+        command.mesh.MapPositions(
+            [&](Vector2 local) { return Vector2(camera.WorldToScreenPoint(t->TransformPoint(local))); });
+        command.source = renderer;
+        command.color = renderer->color();
+        out.commands.push_back(std::move(command));
+    }
+}
+
+std::optional<Rect> Intersect(std::optional<Rect> a, Rect b) {
+    if (!a) return b;
+    float x0 = std::max(a->xMin(), b.xMin()), y0 = std::max(a->yMin(), b.yMin());
+    float x1 = std::min(a->xMax(), b.xMax()), y1 = std::min(a->yMax(), b.yMax());
+    return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+Rect WorldBounds(const RectTransform& rect) {
+    Mesh corners;
+    for (Vector3 corner : rect.GetWorldCorners())
+        corners.vertices.push_back({Vector2(corner), {}});
+    return corners.Bounds();
+}
+
+// The clippers' rectangles on the object and above it, intersected.
+std::optional<Rect> ClipFor(const GameObject& go) {
+    std::optional<Rect> clip;
+    for (Transform* t = go.transform(); t; t = t->parent()) {
+        auto* rect = dynamic_cast<RectTransform*>(t);
+        if (rect == nullptr) continue;
+        for (RectClipper* clipper : t->gameObject()->GetComponents<RectClipper>())
+            if (clipper->enabled()) clip = Intersect(clip, WorldBounds(*rect));
+    }
+    return clip;
+}
+
+bool HiddenMaskGraphic(const GameObject& go) {
+    Mask* mask = go.GetComponent<Mask>();
+    return mask && mask->enabled() && !mask->showMaskGraphic();
+}
+
+Mesh ImageMesh(const Image& image, Rect rect) {
+    if (image.type() == Image::Type::Simple) return Mesh::Quad(rect);
+    return FillMesh(rect,
+                    {image.fillMethod(), image.fillOrigin(), image.fillClockwise(), image.fillAmount()});
+}
+
+void AddGraphic(const Graphic& graphic, DrawList& out) {
+    RectTransform* rect = graphic.rectTransform();
+    const GameObject& go = *graphic.gameObject();
+    if (rect == nullptr || HiddenMaskGraphic(go)) return;
+    DrawCommand command;
+    command.source = &graphic;
+    command.color = graphic.color();
+    command.color.a *= CanvasGroup::AlphaInParents(go);
+    command.grey = graphic.grey();
+    command.clip = ClipFor(go);
+    if (auto* image = dynamic_cast<const Image*>(&graphic)) {
+        command.sprite = image->sprite();
+        command.mesh = ImageMesh(*image, rect->rect());
+        if (command.mesh.empty()) return;
+        command.mesh.MapPositions([&](Vector2 local) { return Vector2(rect->TransformPoint(local)); });
+    } else if (auto* text = dynamic_cast<const Text*>(&graphic)) {
+        command.kind = DrawCommand::Kind::Text;
+        command.text = text->DisplayedText();
+        command.rect = WorldBounds(*rect);
+        command.fontPixels = static_cast<float>(text->fontSize()) * std::fabs(rect->lossyScale().y);
+        command.alignment = text->alignment();
+    } else {
+        return;
+    }
+    out.commands.push_back(std::move(command));
+}
+}  // namespace
+
+DrawList BuildDrawList(const Camera* camera) {
+    DrawList out;
+    if (camera) {
+        out.clearColor = camera->backgroundColor();
+        AddWorld(*camera, out);
+    }
+    for (const Graphic* graphic : DrawOrder::Collect())
+        AddGraphic(*graphic, out);
+    return out;
+}
+
+}  // namespace engine
