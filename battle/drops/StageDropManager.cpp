@@ -1,0 +1,11 @@
+#include "battle/drops/StageDropManager.h"
+
+namespace zumzum {
+
+void StageDropManager::ResolveStageDrop(int) {}
+
+void StageDropManager::DropHpHealth(BaseMonster*) {}
+
+void StageDropManager::DropSkillBall(BaseMonster*) {}
+
+}  // namespace zumzum

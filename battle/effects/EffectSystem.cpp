@@ -1,0 +1,7 @@
+#include "battle/effects/EffectSystem.h"
+
+namespace zumzum {
+
+void EffectSystem::PlayerHitEffect(DamageType, engine::Vector3) {}
+
+}  // namespace zumzum

@@ -1,0 +1,149 @@
+#pragma once
+// A board piece: monster, boss, obstacle, prop cell, or the placeholder of a wider piece's extra cell. Bound
+// at spawn to one monster row (pieces are pooled, so one object is bound many times).
+#include <functional>
+#include <map>
+#include <string_view>
+#include <vector>
+
+#include "MonsterConfigInfo.gen.h"
+#include "battle/monsters/MonsterAction.h"
+#include "battle/monsters/MonsterTypes.h"
+#include "battle/skills/DamageType.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector2Int.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace zumzum {
+
+class BaseMonster : public engine::Behaviour {
+  public:
+    BaseMonster() = default;
+    BaseMonster(const BaseMonster& other) = default;
+
+    /// Enables the piece's box collider, a trigger exactly when asked. Set at start-up by the code that owns
+    /// the colliders; while unset the binding leaves the collider as it is.
+    static inline std::function<void(BaseMonster&, bool isTrigger)> s_enableBoxCollider;
+
+    // Template references.
+    /// Hit-point number; its parent object is the whole bar.
+    engine::Ref<engine::Text> hpLabel;
+    engine::Ref<engine::Image> HpProgress;
+    /// Muzzle of remote shots (optional).
+    engine::Ref<engine::Transform> remoteShootPoint;
+    /// Boss mark (optional).
+    engine::Ref<engine::GameObject> bossGo;
+    /// Hit flash overlay (optional).
+    engine::Ref<engine::Image> highLight;
+    engine::Ref<engine::GameObject> shadow;
+
+    /// The bound row, owned by its table; null on a placeholder.
+    MonsterConfigInfo* m_info = nullptr;
+    std::vector<MonsterAction> actionList;
+    std::vector<MonsterAction> moveActionList;
+    /// Special statuses present, each stored with 1.
+    std::map<BuffSpecialStatus, int> buffCounter;
+    int curActionNum = 0;
+    /// Anchor cell (row 0 is next to the player).
+    int x = 0;
+    int y = 0;
+    int m_hp = 0;
+    /// Cache of the parsed size; (-1, -1) until parsed.
+    engine::Vector2Int sizeType{-1, -1};
+    // Per-turn move state, owned by the move pipeline.
+    bool isMove = false;
+    bool isNotIntercept = true;
+    bool isObsIntercept = false;
+    engine::Vector2Int MovedPos;
+    eMonsterNormalMoveDir normalMoveDir = eMonsterNormalMoveDir::eNone;
+    /// Anchor cell of the piece this cell belongs to; (x, y) on an anchor.
+    engine::Vector2Int SourcePos;
+    int StartHp = 0;
+    // Pending hit-point thresholds, highest first.
+    std::vector<float> PopHpPercentList;
+    std::vector<float> PopSkillPercentList;
+    std::vector<float> PopAddBallPercentList;
+
+    // Queries.
+    bool isPlaceHolder() const { return x != SourcePos.x || y != SourcePos.y; }
+    bool isBoss() const { return m_info->m_isBoss == 1; }
+    bool isObs() const { return GetCharacterType() == eMonsterCharacterType::eObs; }
+    bool isProp() const;
+    eMonsterCharacterType GetCharacterType() const;
+    int MonsterID() const { return m_info->m_Id; }
+    int HP() const { return m_hp; }
+    /// m_hp / StartHp; 0 when StartHp is 0.
+    float HPProgress() const;
+    float DropGoldFactor() const { return m_info->m_goldFactor; }
+    float DropExpFactor() const { return m_info->m_expFactor; }
+    bool isButtomElim() const { return m_info->m_buttomElim; }
+    int DeathEventType() const { return m_info->m_deathEventType; }
+    bool isButtom() const { return y == 0; }
+    bool isCanButtomElim() const { return isButtomElim() && y == 0; }
+    bool isIce() const { return HasBuffStatus(BuffSpecialStatus::Frozen); }
+    /// The footprint (width, height); (0, 0), not cached, without a size text. A bad text throws
+    /// std::invalid_argument.
+    virtual engine::Vector2Int GetSizeType();
+    /// The first action of that type, null when none (moves are not searched).
+    const MonsterAction* GetMonsterAction(eMonsterActionType type) const;
+    bool isHasAction(eMonsterActionType action) const { return GetMonsterAction(action) != nullptr; }
+    engine::Vector3 GetMonsterWorldPos() const;
+    /// The piece's origin in the local space of targetParent.
+    engine::Vector3 GetMonsterPos(const engine::Transform& targetParent) const;
+    /// Lower-left corner at the local position, one cell size per cell of the footprint.
+    engine::Rect GetMonsterRect();
+    engine::Vector2 RandomPoint();
+    /// RandomPoint, a point of the piece's parent space, in the local space of targetParent.
+    engine::Vector3 GetDropPoint(const engine::Transform& targetParent);
+
+    // Commands.
+    /// Binds the piece to a row at a cell with the layer's hit points. Throws std::invalid_argument on a bad
+    /// size or action text.
+    virtual void UpdateItem(MonsterConfigInfo* info, int hp, engine::Vector2Int pos);
+    /// Places and sizes the piece's rectangle from the cell size and the gap between cells.
+    virtual void SetChessPosAndSize(float singleWidth, float singleHeight, float interval);
+    /// Entry animation; returns its duration. Does not play yet (the skeleton animations are not built): 0.
+    virtual float PlayInAnim();
+    /// Hit flash and pulse. Not played yet: the tweens and skeleton animations are not built.
+    virtual void PlayHitAnim();
+    /// Dies: hit points to 0 (every pending threshold fires), statuses cleared, ChessWipeOut posted. Does not
+    /// yet play the death animation or run the death event.
+    virtual void MonsterDeath();
+    /// Takes a hit: the global multiplier of its type, then survival, hit animation or death, then the fly
+    /// text.
+    virtual void Damage(int damage, DamageType damageType);
+    /// A collider entered the piece's trigger; nothing in the base class.
+    virtual void OnTriggerEnter2D(engine::GameObject& other);
+
+    /// Stores min(value, StartHp), fires the thresholds now due and refreshes the bar.
+    void SetHP(int value);
+    void ResetMoveData();
+    void AddBuff(BuffSpecialStatus status);
+    void RemoveBuff(BuffSpecialStatus status) { buffCounter.erase(status); }
+    bool HasBuffStatus(BuffSpecialStatus status) const { return buffCounter.count(status) != 0; }
+    void ClearBuff() { buffCounter.clear(); }
+    /// Shows or hides the hit-point bar and the shadow.
+    void isShowHp(bool isShow);
+    void isShowShadow(bool isShadow);
+    void isShowBoss(bool isShowBoss);
+    /// Second child of its parent.
+    void UpdateMonsterSiblingIndex();
+    /// Past the last piece, so it draws over every piece.
+    void SetMonsterTopSiblingIndex();
+
+  protected:
+    void RemapReferences(const engine::CloneMap& map) override;
+    /// Whether the object is on the balls' layer.
+    static bool IsBall(const engine::GameObject& other);
+    /// Sets the rectangle's size when the piece has a rect transform.
+    void SetRectSize(engine::Vector2 size);
+
+  private:
+    void BuildThresholds();
+    void CheckHpEvent();
+};
+
+}  // namespace zumzum

@@ -1,0 +1,7 @@
+#include "battle/monsters/MonsterCtrl.h"
+
+namespace zumzum {
+
+void MonsterCtrl::ShowMonsterInEffect(BaseMonster*, engine::Transform*) {}
+
+}  // namespace zumzum
