@@ -1,6 +1,7 @@
 #include "startup/GameTypes.h"
 
 #include "battle/BattleTypes.h"
+#include "battle/player/AvatarTypes.h"
 #include "data/settings/RegisterSettingsDataObjects.h"
 #include "engine/physics/PhysicsComponentRegistration.h"
 #include "engine/ui/UiComponentRegistration.h"
@@ -14,6 +15,7 @@ void RegisterGameTypes() {
     RegisterFoundationComponents();
     RegisterSettingsDataObjects();
     RegisterBattleTypes();
+    RegisterAvatarTypes();
 }
 
 }  // namespace zumzum
