@@ -162,24 +162,13 @@ void PlayerCtrl::Awake() {
 }
 
 void PlayerCtrl::OnEnable() {
-    auto* bus = GEM::instance();
-    bus->AddEvent(GameEventEnum::PlayerHit,
-                  engine::Callback<void(PlayerHitArgs)>::bind<&PlayerCtrl::OnPlayerHit>(this));
-    bus->AddEvent(GameEventEnum::PlayerHealth,
-                  engine::Callback<void(int)>::bind<&PlayerCtrl::OnPlayerHealth>(this));
-    bus->AddEvent(GameEventEnum::ChangePlayerAnim,
-                  engine::Callback<void(std::string)>::bind<&PlayerCtrl::OnChangePlayerAnim>(this));
+    HookBus(true);
 }
 
 void PlayerCtrl::OnDisable() {
-    auto* bus = GEM::instance();
-    bus->RemoveEvent(GameEventEnum::PlayerHit,
-                     engine::Callback<void(PlayerHitArgs)>::bind<&PlayerCtrl::OnPlayerHit>(this));
-    bus->RemoveEvent(GameEventEnum::PlayerHealth,
-                     engine::Callback<void(int)>::bind<&PlayerCtrl::OnPlayerHealth>(this));
-    bus->RemoveEvent(GameEventEnum::ChangePlayerAnim,
-                     engine::Callback<void(std::string)>::bind<&PlayerCtrl::OnChangePlayerAnim>(this));
-    // Switching the object off ends its routines; the queue starts afresh when it is back.
+    HookBus(false);
+    // The queue starts afresh when the avatar is back.
+    if (fibrel.id() != 0) StopCoroutine(fibrel);
     fibrel = {};
     animPool.clear();
 }
@@ -194,6 +183,21 @@ void PlayerCtrl::RemapReferences(const engine::CloneMap& map) {
     map.Remap(healthEffect1);
     map.Remap(healthEffect2);
     map.Remap(effectGetSkll);
+}
+
+void PlayerCtrl::HookBus(bool hook) {
+    auto* bus = GEM::instance();
+    const auto apply = [bus, hook](GameEventEnum member, const auto& handler) {
+        if (hook)
+            bus->AddEvent(member, handler);
+        else
+            bus->RemoveEvent(member, handler);
+    };
+    apply(GameEventEnum::PlayerHit,
+          engine::Callback<void(PlayerHitArgs)>::bind<&PlayerCtrl::OnPlayerHit>(this));
+    apply(GameEventEnum::PlayerHealth, engine::Callback<void(int)>::bind<&PlayerCtrl::OnPlayerHealth>(this));
+    apply(GameEventEnum::ChangePlayerAnim,
+          engine::Callback<void(std::string)>::bind<&PlayerCtrl::OnChangePlayerAnim>(this));
 }
 
 void PlayerCtrl::OnChangePlayerAnim(std::string name) {

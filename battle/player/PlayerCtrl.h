@@ -107,6 +107,8 @@ class PlayerCtrl : public engine::Behaviour {
     void RemapReferences(const engine::CloneMap& map) override;
 
   private:
+    /// Adds (true) or removes the avatar's bus listeners.
+    void HookBus(bool hook);
     /// Queues an animation; the first of a frame plays at the end of that frame, and of the names queued
     /// meanwhile only the last, one frame later.
     void OnChangePlayerAnim(std::string name);

@@ -39,14 +39,25 @@ TEST_F(AvatarTest, ThreeRequestsInOneFramePlayTheFirstAtItsEndAndTheLastOneFrame
     EXPECT_EQ(body->GetCurrentAnimatorStateInfo(0).name, "hit") << "a later request starts the queue again";
 }
 
-TEST_F(AvatarTest, SwitchingTheAvatarOffAndOnRestartsItsQueue) {
-    PostAnim("attackready");
-    avatar->gameObject()->SetActive(false);
-    Frames(1);
-    avatar->gameObject()->SetActive(true);
-    PostAnim("run_L");
-    Frames(1);
-    EXPECT_EQ(body->GetCurrentAnimatorStateInfo(0).name, "run_L");
+TEST_F(AvatarTest, SwitchingTheAvatarOffAndOnDropsWhatWasQueued) {
+    for (bool wholeObject : {true, false}) {
+        PostAnim("attackready");
+        if (wholeObject) {
+            avatar->gameObject()->SetActive(false);
+            avatar->gameObject()->SetActive(true);
+        } else {
+            avatar->SetEnabled(false);
+            avatar->SetEnabled(true);
+        }
+        PostAnim("run_L");
+        Names played;
+        for (int i = 0; i < 2; ++i) {
+            Frames(1);
+            played.push_back(body->GetCurrentAnimatorStateInfo(0).name);
+        }
+        EXPECT_EQ(played, (Names{"run_L", "run_L"})) << (wholeObject ? "object" : "behaviour");
+        EXPECT_EQ(avatar->fibrel.id(), 0u);
+    }
 }
 
 TEST_F(AvatarTest, TheAvatarRunsToTheScaledPointAndThenIdles) {
