@@ -19,7 +19,8 @@ using engine::Vector2;
 
 constexpr int kEnv = 8, kChess = 9, kBall = 10;
 
-class HelpLineTest : public EngineTest {
+// Each case runs on a canvas at design scale and on one scaled down as the battle canvas is.
+class HelpLineTest : public EngineTest, public ::testing::WithParamInterface<float> {
   protected:
     static void SetUpTestSuite() {
         engine::LayerMask::SetLayerName(kEnv, "Env");
@@ -29,8 +30,9 @@ class HelpLineTest : public EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         // Board-sized cells for these canvas-sized shapes.
-        engine::Engine::Get().Module<engine::PhysicsWorld2D>().SetGrid(100);
+        engine::Engine::Get().Module<engine::PhysicsWorld2D>().SetGrid(100 * Scale());
         canvas = engine::GameObject::Create("Canvas");
+        canvas->transform()->SetLocalScale({Scale(), Scale(), 1});
         engine::GameObject* lineObject = engine::GameObject::Create("line", canvas->transform());
         line = lineObject->AddComponent<HelpLine>();
         line->linePointParent = engine::GameObject::Create("points", lineObject->transform())->transform();
@@ -43,12 +45,16 @@ class HelpLineTest : public EngineTest {
         start->SetLocalPosition({100, 0, 0});
         line->InitHelpLine();
     }
+    static float Scale() { return GetParam(); }
+    /// A canvas point in world space.
+    static float World(float canvas) { return canvas * Scale(); }
     /// A wide wall across the line straight up from the start point, so that the cast circle stops after
-    /// `distance`.
-    static void WallAt(float distance, int layer = kEnv) {
-        const float radius = GameData::ballRadius * 1.2f;
-        MakeBox("wall",
-                {.position = {100, -500 + distance + radius + 50}, .size = {400, 100}, .layer = layer});
+    /// `distance` canvas units.
+    static engine::BoxCollider2D* WallAt(float distance, int layer = kEnv) {
+        const float radius = World(GameData::ballRadius * 1.2f);
+        return MakeBox("wall", {.position = {World(100), World(-500 + distance + 50) + radius},
+                                .size = {World(400), World(100)},
+                                .layer = layer});
     }
     std::vector<bool> Shown() const {
         std::vector<bool> shown;
@@ -69,24 +75,24 @@ class HelpLineTest : public EngineTest {
     engine::Transform* start = nullptr;
 };
 
-TEST_F(HelpLineTest, InitialisationMakesHiddenDotsUnderTheirParent) {
+TEST_P(HelpLineTest, InitialisationMakesHiddenDotsUnderTheirParent) {
     ASSERT_EQ(line->useList.size(), 4u);
     EXPECT_EQ(Shown(), std::vector<bool>(4, false));
     EXPECT_EQ(line->useList[0]->transform()->parent(), line->linePointParent.Get());
-    EXPECT_FLOAT_EQ(line->rootScaleX, 1);
+    EXPECT_FLOAT_EQ(line->rootScaleX, Scale());
 }
 
-TEST_F(HelpLineTest, ADistanceUnderOneIntervalShowsOnlyTheMarker) {
+TEST_P(HelpLineTest, ADistanceUnderOneIntervalShowsOnlyTheMarker) {
     WallAt(29);
     line->DrawHelpLine(*start, {0, 1});
     EXPECT_TRUE(line->hitBall->gameObject()->activeSelf());
-    EXPECT_NEAR(line->hitBall->position().x, 100, 1e-3f);
-    EXPECT_NEAR(line->hitBall->position().y, -471, 1e-3f);
+    EXPECT_NEAR(line->hitBall->position().x, World(100), World(1e-3f));
+    EXPECT_NEAR(line->hitBall->position().y, World(-471), World(1e-3f));
     EXPECT_EQ(line->listIndex, 0);
     EXPECT_EQ(ShownCount(), 0);
 }
 
-TEST_F(HelpLineTest, AnExactMultipleOfTheIntervalGivesThatManyDotsCentredInTheirIntervals) {
+TEST_P(HelpLineTest, AnExactMultipleOfTheIntervalGivesThatManyDotsCentredInTheirIntervals) {
     WallAt(90);
     line->DrawHelpLine(*start, {0, 1});
     EXPECT_EQ(Shown(), (std::vector<bool>{true, true, true, false}));
@@ -98,17 +104,16 @@ TEST_F(HelpLineTest, AnExactMultipleOfTheIntervalGivesThatManyDotsCentredInTheir
     EXPECT_EQ(line->lastListIndex, 3);
 }
 
-TEST_F(HelpLineTest, PiecesStopTheLineOtherLayersDoNot) {
+TEST_P(HelpLineTest, PiecesStopTheLineOtherLayersDoNot) {
     WallAt(40, kBall);
     WallAt(70, kChess);
     line->DrawHelpLine(*start, {0, 1});
     EXPECT_EQ(ShownCount(), 2);
-    EXPECT_NEAR(line->hitBall->position().y, -430, 1e-3f);
+    EXPECT_NEAR(line->hitBall->position().y, World(-430), World(1e-3f));
 }
 
-TEST_F(HelpLineTest, ALongerLineMakesMoreDotsAShorterOneHidesTheRest) {
-    engine::BoxCollider2D* far =
-        MakeBox("far", {.position = {100, -500 + 180 + 21.6f + 50}, .size = {400, 100}, .layer = kEnv});
+TEST_P(HelpLineTest, ALongerLineMakesMoreDotsAShorterOneHidesTheRest) {
+    engine::BoxCollider2D* far = WallAt(180);
     line->DrawHelpLine(*start, {0, 1});
     EXPECT_EQ(line->useList.size(), 6u) << "two made past the four made in advance";
     EXPECT_EQ(ShownCount(), 6);
@@ -119,7 +124,7 @@ TEST_F(HelpLineTest, ALongerLineMakesMoreDotsAShorterOneHidesTheRest) {
     EXPECT_EQ(Shown(), (std::vector<bool>{true, true, false, false, false, false}));
 }
 
-TEST_F(HelpLineTest, AMissLeavesTheLineAsItWas) {
+TEST_P(HelpLineTest, AMissLeavesTheLineAsItWas) {
     WallAt(90);
     line->DrawHelpLine(*start, {0, 1});
     line->DrawHelpLine(*start, {0, -1});
@@ -127,7 +132,7 @@ TEST_F(HelpLineTest, AMissLeavesTheLineAsItWas) {
     EXPECT_TRUE(line->hitBall->gameObject()->activeSelf());
 }
 
-TEST_F(HelpLineTest, DotsAndMarkerPointAlongTheAim) {
+TEST_P(HelpLineTest, DotsAndMarkerPointAlongTheAim) {
     WallAt(200);
     line->DrawHelpLine(*start, Vector2{1, 1}.Normalized());
     ASSERT_GT(ShownCount(), 0);
@@ -135,7 +140,7 @@ TEST_F(HelpLineTest, DotsAndMarkerPointAlongTheAim) {
     EXPECT_NEAR(line->hitBall->eulerAngles().z, -45, 1e-3f);
 }
 
-TEST_F(HelpLineTest, StoppingHidesEverything) {
+TEST_P(HelpLineTest, StoppingHidesEverything) {
     WallAt(90);
     line->DrawHelpLine(*start, {0, 1});
     line->StopDrawHelpLine();
@@ -147,6 +152,9 @@ TEST_F(HelpLineTest, StoppingHidesEverything) {
     line->DrawHelpLine(*start, {0, 1});
     EXPECT_EQ(ShownCount(), 3) << "drawn again from the first dot";
 }
+
+INSTANTIATE_TEST_SUITE_P(Canvases, HelpLineTest, ::testing::Values(1.0f, 0.01f),
+                         [](const auto& info) { return info.param == 1.0f ? "DesignScale" : "BattleScale"; });
 
 }  // namespace
 }  // namespace zumzum::test
