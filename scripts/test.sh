@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+# Paths relative to the checkout let a compiler cache serve any clone of it.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 for config in release asan; do
   dir="build-$config"
   flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
