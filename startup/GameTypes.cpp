@@ -4,6 +4,7 @@
 #include "engine/physics/PhysicsComponentRegistration.h"
 #include "engine/ui/UiComponentRegistration.h"
 #include "foundation/FoundationComponents.h"
+#include "ui/UiScreenComponents.h"
 
 namespace zumzum {
 
@@ -12,6 +13,7 @@ void RegisterGameTypes() {
     engine::RegisterPhysicsComponents();
     RegisterFoundationComponents();
     RegisterSettingsDataObjects();
+    RegisterUiScreenComponents();
 }
 
 }  // namespace zumzum

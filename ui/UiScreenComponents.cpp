@@ -1,0 +1,138 @@
+#include "ui/UiScreenComponents.h"
+
+#include <string>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/HandlerRegistry.h"
+#include "ui/items/ItemFlyDiamond.h"
+#include "ui/items/ItemFlyGold.h"
+#include "ui/items/ItemFlyPower.h"
+#include "ui/items/ItemFlyStone.h"
+#include "ui/items/ItemPositionDiamond.h"
+#include "ui/items/ItemPositionGold.h"
+#include "ui/items/ItemPositionPower.h"
+#include "ui/items/ItemPositionStone.h"
+#include "ui/items/ItemTips.h"
+#include "ui/items/ItemUpdataATK.h"
+#include "ui/items/ItemUpdataDiamond.h"
+#include "ui/items/ItemUpdataDiamondHL.h"
+#include "ui/items/ItemUpdataGold.h"
+#include "ui/items/ItemUpdataGoldHL.h"
+#include "ui/items/ItemUpdataHP.h"
+#include "ui/items/ItemUpdataLv.h"
+#include "ui/items/ItemUpdataLvProgress.h"
+#include "ui/items/ItemUpdataLvProgress1.h"
+#include "ui/items/ItemUpdataPower.h"
+#include "ui/items/ItemUpdataPower1.h"
+#include "ui/items/ItemUpdataPowerTime.h"
+#include "ui/items/ItemUpdataStone.h"
+#include "ui/items/ItemUpdataStoneHL.h"
+#include "ui/panels/ItemDiamond.h"
+#include "ui/panels/ItemGold.h"
+#include "ui/panels/ItemLv.h"
+#include "ui/panels/ItemPower.h"
+#include "ui/panels/ItemStone.h"
+#include "ui/panels/ItemTopBar.h"
+#include "ui/widgets/CanvasWidth.h"
+#include "ui/widgets/LayerControl.h"
+
+namespace zumzum {
+namespace {
+
+using engine::ComponentRegistry;
+
+// A field that a label inherits, as a member of the label's own type (what the registry binds).
+template <class Label, class Base, class V>
+V Label::*Own(V Base::*member) {
+    return member;
+}
+
+void RegisterLayers(ComponentRegistry& registry) {
+    registry.Register<LayerControl>("LayerControl")
+        .Field("m_Zero", &LayerControl::m_Zero)
+        .Field("m_LayerWindowUI", &LayerControl::m_LayerWindowUI)
+        .Field("m_LayerGameUI", &LayerControl::m_LayerGameUI)
+        .Field("m_LayerGameUITop", &LayerControl::m_LayerGameUITop)
+        .Field("m_LayerWindowUIBottom", &LayerControl::m_LayerWindowUIBottom)
+        .Field("m_LayerWindowLeftBottom", &LayerControl::m_LayerWindowLeftBottom)
+        .Field("m_Tips", &LayerControl::m_Tips)
+        .Field("m_Loading", &LayerControl::m_Loading)
+        .Field("m_Overlay", &LayerControl::m_Overlay);
+    registry.Register<CanvasWidth>("CanvasWidth");
+}
+
+template <class Label>
+void RegisterTextLabel(ComponentRegistry& registry, const std::string& name) {
+    registry.Register<Label>(name).Field("m_Text", Own<Label>(&Label::m_Text));
+}
+
+template <class Label>
+void RegisterBarLabel(ComponentRegistry& registry, const std::string& name) {
+    registry.Register<Label>(name)
+        .Field("Value", Own<Label>(&Label::Value))
+        .Field("m_Value", Own<Label>(&Label::m_Value));
+}
+
+void RegisterLabels(ComponentRegistry& registry) {
+    RegisterTextLabel<ItemUpdataGold>(registry, "ItemUpdataGold");
+    RegisterTextLabel<ItemUpdataDiamond>(registry, "ItemUpdataDiamond");
+    RegisterTextLabel<ItemUpdataStone>(registry, "ItemUpdataStone");
+    RegisterTextLabel<ItemUpdataPower>(registry, "ItemUpdataPower");
+    RegisterTextLabel<ItemUpdataPowerTime>(registry, "ItemUpdataPowerTime");
+    RegisterTextLabel<ItemUpdataLv>(registry, "ItemUpdataLv");
+    RegisterTextLabel<ItemUpdataLvProgress>(registry, "ItemUpdataLvProgress");
+    RegisterTextLabel<ItemUpdataATK>(registry, "ItemUpdataATK");
+    RegisterTextLabel<ItemUpdataHP>(registry, "ItemUpdataHP");
+    RegisterBarLabel<ItemUpdataPower1>(registry, "ItemUpdataPower1");
+    RegisterBarLabel<ItemUpdataLvProgress1>(registry, "ItemUpdataLvProgress1");
+    registry.Register<ItemUpdataGoldHL>("ItemUpdataGoldHL");
+    registry.Register<ItemUpdataDiamondHL>("ItemUpdataDiamondHL");
+    registry.Register<ItemUpdataStoneHL>("ItemUpdataStoneHL");
+    registry.Register<ItemPositionGold>("ItemPositionGold");
+    registry.Register<ItemPositionDiamond>("ItemPositionDiamond");
+    registry.Register<ItemPositionPower>("ItemPositionPower");
+    registry.Register<ItemPositionStone>("ItemPositionStone");
+}
+
+template <class Panel>
+engine::ComponentTypeBuilder<Panel> RegisterPanel(ComponentRegistry& registry) {
+    const std::string name(Panel::kClassName);
+    engine::HandlerRegistry::Register<&Panel::Btn_Close, Panel>(name + ".Btn_Close");
+    return registry.Register<Panel>(name);
+}
+
+void RegisterTopBar(ComponentRegistry& registry) {
+    RegisterPanel<ItemTopBar>(registry).Field("m_parents", &ItemTopBar::m_parents);
+    RegisterPanel<ItemLv>(registry);
+    RegisterPanel<ItemPower>(registry);
+    RegisterPanel<ItemStone>(registry);
+    RegisterPanel<ItemGold>(registry);
+    RegisterPanel<ItemDiamond>(registry);
+}
+
+template <class Icon>
+void RegisterFlyIcon(ComponentRegistry& registry) {
+    registry.Register<Icon>(std::string(Icon::kClassName)).Field("m_goldIcon", Own<Icon>(&Icon::m_goldIcon));
+}
+
+void RegisterEffects(ComponentRegistry& registry) {
+    RegisterFlyIcon<ItemFlyGold>(registry);
+    RegisterFlyIcon<ItemFlyDiamond>(registry);
+    RegisterFlyIcon<ItemFlyPower>(registry);
+    RegisterFlyIcon<ItemFlyStone>(registry);
+    registry.Register<ItemTips>("ItemTips")
+        .Field("m_Des", &ItemTips::m_Des)
+        .Field("m_CanvasGroup", &ItemTips::m_CanvasGroup);
+}
+
+}  // namespace
+
+void RegisterUiScreenComponents() {
+    ComponentRegistry& registry = ComponentRegistry::Get();
+    RegisterLayers(registry);
+    RegisterLabels(registry);
+    RegisterTopBar(registry);
+    RegisterEffects(registry);
+}
+
+}  // namespace zumzum
