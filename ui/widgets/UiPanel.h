@@ -24,6 +24,9 @@ class UiPanel : public MyVivent {
         PanelClose();
     }
 
+    /// The placeholder listener: nothing posts its event.
+    void OnEventXxx(const std::any&) {}
+
   protected:
     static constexpr int kCloseSound = 1;
 
@@ -32,9 +35,6 @@ class UiPanel : public MyVivent {
                                       DispathMethod::MethodDelgate::bind<&UiPanel::OnEventXxx>(this));
     }
     void RemoveEvent() override { DispathMethod::removeEvent2(EventGroup(), this); }
-
-  private:
-    void OnEventXxx(const std::any&) {}
 };
 
 }  // namespace zumzum
