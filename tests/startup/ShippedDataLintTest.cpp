@@ -12,7 +12,6 @@
 #include "startup/TemplateCheck.h"
 #include "support/EngineTest.h"
 #include "support/GeneratedTables.h"
-#include "support/LocalDataScope.h"
 
 namespace zumzum::test {
 namespace {
@@ -23,13 +22,10 @@ class ShippedDataLintTest : public EngineTest {
         EngineTest::SetUp();
         BuiltInResources::UseRoot(engine::ResourceStore::DefaultRoot());
     }
-    // Labels read the player's values when they are made, as they do after start-up opened the store.
-    LocalDataScope store;
 };
 
 TEST_F(ShippedDataLintTest, EveryTemplateInstancesWithEveryComponentFieldAndHandlerResolved) {
     ASSERT_NE(ResourceInfo::GetId("UI_Gray"), nullptr) << "the shipped index resolves";
-    GeneratedTables::Install();
     StepResult templates = InstanceObjectTemplates();
     EXPECT_FALSE(templates.loaded.empty());
     for (const std::string& failure : templates.failures)

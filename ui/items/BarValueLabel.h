@@ -17,7 +17,7 @@ class BarValueLabel : public ValueLabel<Self> {
     engine::Ref<engine::RectTransform> m_rectTransform;
     engine::Vector2 size;
 
-    void OnCreated() {
+    void FirstDraw() {
         if (engine::Image* bar = m_Value.Get()) {
             m_rectTransform = bar->template GetComponent<engine::RectTransform>();
             if (m_rectTransform != nullptr) size = m_rectTransform->sizeDelta();
@@ -25,8 +25,8 @@ class BarValueLabel : public ValueLabel<Self> {
         Draw();
     }
     void Draw() {
-        if (engine::RectTransform* rect = m_rectTransform.Get())
-            rect->SetSizeDelta({Value * Self::Fraction(), size.y});
+        engine::RectTransform* rect = m_rectTransform.Get();
+        if (rect != nullptr && this->PlayerDataLive()) rect->SetSizeDelta({Value * Self::Fraction(), size.y});
     }
 };
 

@@ -22,7 +22,7 @@ class HighlightLabel : public ValueLabel<Self> {
     /// The counter is enlarged.
     bool isState = false;
 
-    void OnCreated() {}
+    void FirstDraw() {}
     void Draw() {
         float hold = kLaterHold;
         if (!isState) {

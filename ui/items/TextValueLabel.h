@@ -13,7 +13,8 @@ class TextValueLabel : public ValueLabel<Self> {
     engine::Ref<engine::Text> m_Text;
 
     void Draw() {
-        if (engine::Text* label = m_Text.Get()) label->SetText(Self::Text());
+        engine::Text* label = m_Text.Get();
+        if (label != nullptr && this->PlayerDataLive()) label->SetText(Self::Text());
     }
 };
 

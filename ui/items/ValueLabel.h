@@ -4,7 +4,9 @@
 // redraws (the payload is ignored); when destroyed it removes its listener. Self supplies Draw().
 #include <any>
 
+#include "data/player/Data.h"
 #include "engine/core/Component.h"
+#include "engine/core/FindObjects.h"
 #include "foundation/events/DispathMethod.h"
 
 namespace zumzum {
@@ -14,11 +16,15 @@ class ValueLabel : public engine::Behaviour {
   protected:
     void Awake() override {
         DispathMethod::registerEvent(Self::Updata, Listener());
-        static_cast<Self*>(this)->OnCreated();
+        static_cast<Self*>(this)->FirstDraw();
     }
     void OnDestroy() override { DispathMethod::removeEvent(Self::Updata, Listener()); }
     /// The first drawing; labels that only react to changes leave it empty.
-    void OnCreated() { static_cast<Self*>(this)->Draw(); }
+    void FirstDraw() { static_cast<Self*>(this)->Draw(); }
+
+    /// Whether the player data exists. Labels read it but never wake it: making a template must not start
+    /// the player's rules; until it exists a label keeps what its template shows.
+    static bool PlayerDataLive() { return engine::FindObjectOfType<Data>() != nullptr; }
 
   private:
     DispathMethod::MethodDelgate Listener() {

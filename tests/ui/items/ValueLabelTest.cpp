@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/player/DataTexts.h"
+#include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
@@ -22,6 +23,7 @@ class ValueLabelTest : public UiFixture {
   protected:
     void SetUp() override {
         UiFixture::SetUp();
+        data();  // start-up wakes the player data before any screen
         ItemTopBar::Create()->SetInit();
     }
     static engine::GameObject* Node(const std::string& path) {
@@ -68,6 +70,15 @@ TEST_F(ValueLabelTest, LabelsShowTheStoredValuesAndFollowEachBroadcast) {
     EXPECT_EQ(TextOf("Slot1/ItemStone/Count"), "9") << "a hidden cell's labels still follow";
     EXPECT_EQ(TextOf("Slot0/ItemLv/Level"), data().LvDes());
     EXPECT_EQ(TextOf("Slot0/ItemLv/Count"), data().ProgressDes());
+}
+
+TEST_F(ValueLabelTest, ALabelMadeBeforeThePlayerDataExistsKeepsItsTemplateTextAndWakesNothing) {
+    engine::Engine::Reset();
+    UiFixture::SetUp();
+    ItemTopBar::Create()->SetInit();
+    Step();
+    EXPECT_EQ(TextOf("Slot2/ItemGold/Count"), "0");
+    EXPECT_EQ(engine::FindObjectOfType<Data>(), nullptr);
 }
 
 TEST_F(ValueLabelTest, ALabelReadsTheDataOnTheBroadcastAndIgnoresThePayload) {
