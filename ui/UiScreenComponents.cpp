@@ -1,6 +1,7 @@
 #include "ui/UiScreenComponents.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/HandlerRegistry.h"
@@ -27,6 +28,9 @@
 #include "ui/items/ItemUpdataPowerTime.h"
 #include "ui/items/ItemUpdataStone.h"
 #include "ui/items/ItemUpdataStoneHL.h"
+#include "ui/layout/HideScenodeManager.h"
+#include "ui/layout/MyLayoutGroup.h"
+#include "ui/layout/MyLayoutHorizontal.h"
 #include "ui/panels/ItemDiamond.h"
 #include "ui/panels/ItemGold.h"
 #include "ui/panels/ItemLv.h"
@@ -125,6 +129,34 @@ void RegisterEffects(ComponentRegistry& registry) {
         .Field("m_CanvasGroup", &ItemTips::m_CanvasGroup);
 }
 
+using NodeList = std::vector<engine::Ref<engine::GameObject>>;
+
+void RegisterLayout(ComponentRegistry& registry) {
+    registry.Register<MyLayoutHorizontal>("MyLayoutHorizontal")
+        .Setter<NodeList>("items",
+                          [](MyLayoutHorizontal& layout, const NodeList& nodes) {
+                              layout.items.clear();
+                              for (const engine::Ref<engine::GameObject>& node : nodes)
+                                  layout.items.emplace_back(node->GetComponent<engine::RectTransform>());
+                          })
+        .Field("offset", &MyLayoutHorizontal::offset)
+        .Field("sizeoffset", &MyLayoutHorizontal::sizeoffset);
+    registry.Register<MyLayoutGroup>("MyLayoutGroup")
+        .Field("constraintCount", &MyLayoutGroup::constraintCount)
+        .Field("horizontalSpacing", &MyLayoutGroup::horizontalSpacing)
+        .Field("verticalSpacing", &MyLayoutGroup::verticalSpacing)
+        .Field("offset", &MyLayoutGroup::offset);
+    registry.Register<HideScenodeManager>("HideScenodeManager")
+        .Setter<std::string>("m_Event",
+                             [](HideScenodeManager& manager, const std::string& name) {
+                                 for (HideEvent event : {HideEvent::EntryLevel, HideEvent::EquipUpgrade,
+                                                         HideEvent::EntryTalent})
+                                     if (ToString(event) == name) manager.m_Event = event;
+                             })
+        .Field("m_List", &HideScenodeManager::m_List)
+        .Field("m_ListInversion", &HideScenodeManager::m_ListInversion);
+}
+
 }  // namespace
 
 void RegisterUiScreenComponents() {
@@ -133,6 +165,7 @@ void RegisterUiScreenComponents() {
     RegisterLabels(registry);
     RegisterTopBar(registry);
     RegisterEffects(registry);
+    RegisterLayout(registry);
 }
 
 }  // namespace zumzum

@@ -1,25 +1,9 @@
 #pragma once
 // Drives the x of an object's local scale; y and z stay as they were at the start.
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "ui/tweens/AniValue.h"
+#include "ui/tweens/AniScaleBase.h"
 
 namespace zumzum {
 
-class AniScaleX : public AniValue<AniScaleX, engine::Transform> {
-  public:
-    float original0 = 1;
-    float original1 = 1;
+class AniScaleX : public AniScaleAxis<AniScaleX, 0> {};
 
-    static void Create(engine::GameObject* go, float start, float end, float dur, float delay,
-                       Done callBack = {}, Curve curve = nullptr, bool isLoop = false) {
-        Start(go != nullptr ? go->transform() : nullptr, start, end, dur, delay, std::move(callBack), curve,
-              isLoop);
-    }
-    void Apply(engine::Transform& on, float value) { on.SetLocalScale({value, original0, original1}); }
-    void Capture(const engine::Transform& on) {
-        original0 = on.localScale().y;
-        original1 = on.localScale().z;
-    }
-};
 }  // namespace zumzum
