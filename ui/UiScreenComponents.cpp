@@ -5,6 +5,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/HandlerRegistry.h"
+#include "ui/batching/UIBatches.h"
 #include "ui/items/ItemFlyDiamond.h"
 #include "ui/items/ItemFlyGold.h"
 #include "ui/items/ItemFlyPower.h"
@@ -157,6 +158,14 @@ void RegisterLayout(ComponentRegistry& registry) {
         .Field("m_ListInversion", &HideScenodeManager::m_ListInversion);
 }
 
+void RegisterBatching(ComponentRegistry& registry) {
+    registry.Register<UIBatches>("UIBatches")
+        .Field("UpDeep", &UIBatches::UpDeep)
+        .Field("isUpdatePos", &UIBatches::isUpdatePos)
+        .Field("isUpdateRot", &UIBatches::isUpdateRot)
+        .Field("isUpdateScale", &UIBatches::isUpdateScale);
+}
+
 }  // namespace
 
 void RegisterUiScreenComponents() {
@@ -166,6 +175,7 @@ void RegisterUiScreenComponents() {
     RegisterTopBar(registry);
     RegisterEffects(registry);
     RegisterLayout(registry);
+    RegisterBatching(registry);
 }
 
 }  // namespace zumzum
