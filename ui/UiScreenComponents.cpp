@@ -6,6 +6,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/HandlerRegistry.h"
 #include "ui/batching/UIBatches.h"
+#include "ui/batching/UITextBatches.h"
 #include "ui/items/ItemFlyDiamond.h"
 #include "ui/items/ItemFlyGold.h"
 #include "ui/items/ItemFlyPower.h"
@@ -164,6 +165,7 @@ void RegisterBatching(ComponentRegistry& registry) {
         .Field("isUpdatePos", &UIBatches::isUpdatePos)
         .Field("isUpdateRot", &UIBatches::isUpdateRot)
         .Field("isUpdateScale", &UIBatches::isUpdateScale);
+    registry.Register<UITextBatches>("UITextBatches").Field("GroupId", &UITextBatches::GroupId);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "foundation/timers/DelayFunction.h"
+#include "ui/batching/BatchPlaceholder.h"
 
 namespace zumzum {
 
@@ -23,16 +24,8 @@ void UIBatches::OnEnable() {
 
 void UIBatches::Lift() {
     engine::Transform* element = transform();
-    engine::Transform* parent = element->parent();
     engine::Transform* target = FindParent(UpDeep);
-    engine::GameObject* placeholder = engine::GameObject::Create("backUp(" + gameObject()->name() + ")");
-    // Made switched off, so that it passes on only the element's own active flag.
-    placeholder->SetActive(false);
-    placeholder->transform()->SetParent(parent, true);
-    placeholder->transform()->SetPosition(element->position());
-    placeholder->transform()->SetEulerAngles(element->eulerAngles());
-    placeholder->transform()->SetLocalScale(element->localScale());
-    placeholder->transform()->SetSiblingIndex(element->GetSiblingIndex());
+    engine::GameObject* placeholder = BatchPlaceholder(*element, "backUp(" + gameObject()->name() + ")");
     auto* backUp = placeholder->AddComponent<UIBatchesBackUp>();
     backUp->SetInit(element, UpDeep, isUpdatePos, isUpdateRot, isUpdateScale);
     placeholder->SetActive(gameObject()->activeSelf());
