@@ -7,6 +7,15 @@
 #include "engine/assets/HandlerRegistry.h"
 #include "ui/batching/UIBatches.h"
 #include "ui/batching/UITextBatches.h"
+#include "ui/behaviours/ImageDaojishi.h"
+#include "ui/behaviours/InverseRotate.h"
+#include "ui/behaviours/LockPosition.h"
+#include "ui/behaviours/OnButtonScale.h"
+#include "ui/behaviours/OnButtonScrollView.h"
+#include "ui/behaviours/OnClickShield.h"
+#include "ui/behaviours/OnPointerUpDown.h"
+#include "ui/behaviours/ParentMoveUp.h"
+#include "ui/behaviours/Rotate.h"
 #include "ui/items/ItemFlyDiamond.h"
 #include "ui/items/ItemFlyGold.h"
 #include "ui/items/ItemFlyPower.h"
@@ -168,6 +177,30 @@ void RegisterBatching(ComponentRegistry& registry) {
     registry.Register<UITextBatches>("UITextBatches").Field("GroupId", &UITextBatches::GroupId);
 }
 
+template <class Pointer>
+engine::ComponentTypeBuilder<Pointer> RegisterPointer(ComponentRegistry& registry, const std::string& name) {
+    auto type = registry.Register<Pointer>(name);
+    type.Field("DownEvent", Own<Pointer>(&Pointer::DownEvent))
+        .Field("UpEvent", Own<Pointer>(&Pointer::UpEvent));
+    return type;
+}
+
+void RegisterBehaviours(ComponentRegistry& registry) {
+    RegisterPointer<OnPointerUpDown>(registry, "OnPointerUpDown");
+    RegisterPointer<OnButtonScale>(registry, "OnButtonScale").Field("Scale", &OnButtonScale::Scale);
+    RegisterPointer<OnButtonScrollView>(registry, "OnButtonScrollView")
+        .Field("scrollRect", &OnButtonScrollView::scrollRect);
+    registry.Register<Rotate>("Rotate");
+    registry.Register<InverseRotate>("InverseRotate").Field("m_target", &InverseRotate::m_target);
+    registry.Register<LockPosition>("LockPosition").Field("m_target", &LockPosition::m_target);
+    registry.Register<ImageDaojishi>("ImageDaojishi")
+        .Field("m_image", &ImageDaojishi::m_image)
+        .Field("m_duration", &ImageDaojishi::m_duration);
+    registry.Register<OnClickShield>("OnClickShield");
+    registry.Register<ParentMoveUp>("ParentMoveUp").Field("layer", &ParentMoveUp::layer);
+    engine::HandlerRegistry::Register<&ImageDaojishi::Stop, ImageDaojishi>("ImageDaojishi.Stop");
+}
+
 }  // namespace
 
 void RegisterUiScreenComponents() {
@@ -178,6 +211,7 @@ void RegisterUiScreenComponents() {
     RegisterEffects(registry);
     RegisterLayout(registry);
     RegisterBatching(registry);
+    RegisterBehaviours(registry);
 }
 
 }  // namespace zumzum
