@@ -39,9 +39,16 @@
 #include "ui/items/ItemUpdataPowerTime.h"
 #include "ui/items/ItemUpdataStone.h"
 #include "ui/items/ItemUpdataStoneHL.h"
+#include "ui/layout/BGLimitFull.h"
+#include "ui/layout/CanvasFullScreen.h"
+#include "ui/layout/ChangeLayerState.h"
 #include "ui/layout/HideScenodeManager.h"
+#include "ui/layout/MyLayer.h"
 #include "ui/layout/MyLayoutGroup.h"
 #include "ui/layout/MyLayoutHorizontal.h"
+#include "ui/layout/OGUISize.h"
+#include "ui/layout/ScrollViewSize.h"
+#include "ui/layout/SizeDeltaFull.h"
 #include "ui/panels/ItemDiamond.h"
 #include "ui/panels/ItemGold.h"
 #include "ui/panels/ItemLv.h"
@@ -142,14 +149,40 @@ void RegisterEffects(ComponentRegistry& registry) {
 
 using NodeList = std::vector<engine::Ref<engine::GameObject>>;
 
+// The rects of a template's node list.
+std::vector<engine::Ref<engine::RectTransform>> RectsOf(const NodeList& nodes) {
+    std::vector<engine::Ref<engine::RectTransform>> rects;
+    for (const engine::Ref<engine::GameObject>& node : nodes)
+        rects.emplace_back(node->GetComponent<engine::RectTransform>());
+    return rects;
+}
+
+void RegisterSizing(ComponentRegistry& registry) {
+    registry.Register<CanvasFullScreen>("CanvasFullScreen")
+        .Field("m_rectTransform", &CanvasFullScreen::m_rectTransform);
+    registry.Register<SizeDeltaFull>("SizeDeltaFull")
+        .Setter<int>("m_type", [](SizeDeltaFull& full,
+                                  const int& type) { full.m_type = static_cast<SizeDeltaFullType>(type); })
+        .Field("m_Offset", &SizeDeltaFull::m_Offset)
+        .Field("m_rectTransform", &SizeDeltaFull::m_rectTransform);
+    registry.Register<BGLimitFull>("BGLimitFull").Field("m_rectTransform", &BGLimitFull::m_rectTransform);
+    registry.Register<MyLayer>("MyLayer");
+    registry.Register<OGUISize>("OGUISize")
+        .Field("m_rectTransform", &OGUISize::m_rectTransform)
+        .Field("m_xy", &OGUISize::m_xy);
+    registry.Register<ChangeLayerState>("ChangeLayerState").Field("m_follow", &ChangeLayerState::m_follow);
+    registry.Register<ScrollViewSize>("ScrollViewSize")
+        .Setter<int>("m_type", [](ScrollViewSize& view,
+                                  const int& type) { view.m_type = static_cast<ScrollViewSizeType>(type); })
+        .Setter<NodeList>("m_sizeList", [](ScrollViewSize& view,
+                                           const NodeList& nodes) { view.m_sizeList = RectsOf(nodes); })
+        .Field("m_rectTransform", &ScrollViewSize::m_rectTransform);
+}
+
 void RegisterLayout(ComponentRegistry& registry) {
     registry.Register<MyLayoutHorizontal>("MyLayoutHorizontal")
-        .Setter<NodeList>("items",
-                          [](MyLayoutHorizontal& layout, const NodeList& nodes) {
-                              layout.items.clear();
-                              for (const engine::Ref<engine::GameObject>& node : nodes)
-                                  layout.items.emplace_back(node->GetComponent<engine::RectTransform>());
-                          })
+        .Setter<NodeList>(
+            "items", [](MyLayoutHorizontal& layout, const NodeList& nodes) { layout.items = RectsOf(nodes); })
         .Field("offset", &MyLayoutHorizontal::offset)
         .Field("sizeoffset", &MyLayoutHorizontal::sizeoffset);
     registry.Register<MyLayoutGroup>("MyLayoutGroup")
@@ -210,6 +243,7 @@ void RegisterUiScreenComponents() {
     RegisterTopBar(registry);
     RegisterEffects(registry);
     RegisterLayout(registry);
+    RegisterSizing(registry);
     RegisterBatching(registry);
     RegisterBehaviours(registry);
 }
