@@ -10,14 +10,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "support/EngineTest.h"
 #include "ui/tweens/AniAlphaImage.h"
+#include "ui/tweens/AniColor.h"
 #include "ui/tweens/AniImageFill.h"
 #include "ui/tweens/AniLocalRat.h"
 #include "ui/tweens/AniLp2Lp.h"
 #include "ui/tweens/AniOffect.h"
 #include "ui/tweens/AniScale.h"
 #include "ui/tweens/AniScaleX.h"
+#include "ui/tweens/AniSize.h"
 #include "ui/tweens/AniTr2Tr.h"
 
 namespace zumzum::test {
@@ -200,6 +204,19 @@ TEST_F(AniTweenTimingTest, TheEndOfAWorldMoveIsReadOnceAndAnImageFadeTurnsItWhit
         << "the end transform moving changes nothing";
     EXPECT_EQ(image->color(), (engine::Color{1, 1, 1, 0.5f})) << "the red tint is replaced by white";
     EXPECT_EQ(image->fillAmount(), 1.0f);
+}
+
+TEST_F(AniTweenTimingTest, SizesAndColoursBlendFromTheFirstToTheSecondValue) {
+    GameObject* box = GameObject::CreateWith<engine::RectTransform>("Box");
+    AniSize::Create(box, 100, 50, 200, 150, 0.1f, 0);
+    auto* text = GameObject::Create("Label")->AddComponent<engine::Text>();
+    AniColor::Create(text, {1, 0, 0, 1}, {0, 0, 1, 0}, 0.1f, 0, ends.Done());
+    Frames(2, kFrame);
+    EXPECT_EQ(box->GetComponent<engine::RectTransform>()->sizeDelta(), (engine::Vector2{150, 100}));
+    EXPECT_EQ(text->color(), (engine::Color{0.5f, 0, 0.5f, 0.5f}));
+    Frames(1, kFrame);
+    EXPECT_EQ(text->color(), (engine::Color{0, 0, 1, 0}));
+    EXPECT_EQ(ends.frames.size(), 1u);
 }
 
 }  // namespace
