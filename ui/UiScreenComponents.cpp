@@ -47,6 +47,8 @@
 #include "ui/layout/MyLayoutGroup.h"
 #include "ui/layout/MyLayoutHorizontal.h"
 #include "ui/layout/OGUISize.h"
+#include "ui/layout/ScreenZero.h"
+#include "ui/layout/ScrollViewHelper.h"
 #include "ui/layout/ScrollViewSize.h"
 #include "ui/layout/SizeDeltaFull.h"
 #include "ui/panels/ItemDiamond.h"
@@ -177,6 +179,10 @@ void RegisterSizing(ComponentRegistry& registry) {
         .Setter<NodeList>("m_sizeList", [](ScrollViewSize& view,
                                            const NodeList& nodes) { view.m_sizeList = RectsOf(nodes); })
         .Field("m_rectTransform", &ScrollViewSize::m_rectTransform);
+    registry.Register<ScreenZero>("ScreenZero")
+        .Field("Horizontal", &ScreenZero::Horizontal)
+        .Field("Vertical", &ScreenZero::Vertical);
+    registry.Register<ScrollViewHelper>("ScrollViewHelper").Field("smooting", &ScrollViewHelper::smooting);
 }
 
 void RegisterLayout(ComponentRegistry& registry) {
