@@ -8,6 +8,7 @@
 #include "engine/ui/UiComponentRegistration.h"
 #include "foundation/FoundationComponents.h"
 #include "startup/FoundationSeams.h"
+#include "ui/UiScreenComponents.h"
 
 namespace zumzum {
 
@@ -20,6 +21,7 @@ void RegisterGameTypes() {
     RegisterBattleTypes();
     RegisterBallTypes();
     RegisterAvatarTypes();
+    RegisterUiScreenComponents();
 }
 
 }  // namespace zumzum

@@ -45,7 +45,7 @@ inline constexpr std::array<std::string_view, 6> kRevivePanelIds = {
     "bar_time", "frame_0", "frame_1", "icon_hp_1", "icon_time", "icon_video",
 };
 
-inline constexpr std::array<std::string_view, 115> kMainInterfaceIds = {
+inline constexpr std::array<std::string_view, 116> kMainInterfaceIds = {
     "ChapterLock",
     "Combine_Add",
     "Combine_Arrow",
@@ -123,6 +123,7 @@ inline constexpr std::array<std::string_view, 115> kMainInterfaceIds = {
     "MainUI_Currency_Add",
     "MainUI_Currency_Diamond",
     "MainUI_Currency_Exp",
+    "MainUI_Currency_Gold",
     "MainUI_Currency_Power",
     "MainUI_Currency_ProgressBar",
     "MainUI_Currency_ProgressBar_Lite",

@@ -1,0 +1,17 @@
+#pragma once
+// Moves an object's world position from where it is to a point.
+#include "engine/core/GameObject.h"
+#include "ui/tweens/AniVector.h"
+
+namespace zumzum {
+
+class Ani2Pos : public AniVector<Ani2Pos> {
+  public:
+    static void Create(engine::GameObject* go, float x, float y, float z, float dur, float delay,
+                       Done callBack = {}, Curve curve = nullptr, bool isLoop = false) {
+        Start(go->transform(), go->transform()->position(), {x, y, z}, dur, delay, std::move(callBack), curve,
+              isLoop);
+    }
+    static void Apply(engine::Transform& transform, engine::Vector3 value) { transform.SetPosition(value); }
+};
+}  // namespace zumzum

@@ -1,0 +1,16 @@
+#pragma once
+// Drives a scroll view's horizontal normalized position.
+#include "engine/ui/ScrollRect.h"
+#include "ui/tweens/AniValue.h"
+
+namespace zumzum {
+
+class AniScrollRectHor : public AniValue<AniScrollRectHor, engine::ScrollRect> {
+  public:
+    static void Create(engine::ScrollRect* target, float start, float end, float dur, float delay,
+                       Done callBack = {}, Curve curve = nullptr, bool isLoop = false) {
+        Start(target, start, end, dur, delay, std::move(callBack), curve, isLoop);
+    }
+    void Apply(engine::ScrollRect& on, float value) { on.SetHorizontalNormalizedPosition(value); }
+};
+}  // namespace zumzum
