@@ -2,6 +2,7 @@
 
 #include "battle/BattleTypes.h"
 #include "battle/balls/BallTypes.h"
+#include "battle/player/AvatarTypes.h"
 #include "data/settings/RegisterSettingsDataObjects.h"
 #include "engine/physics/PhysicsComponentRegistration.h"
 #include "engine/ui/UiComponentRegistration.h"
@@ -18,6 +19,7 @@ void RegisterGameTypes() {
     ConnectFoundationSeams();
     RegisterBattleTypes();
     RegisterBallTypes();
+    RegisterAvatarTypes();
 }
 
 }  // namespace zumzum
