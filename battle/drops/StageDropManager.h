@@ -3,6 +3,7 @@
 // rolls, their flight home at the end of a player turn, and the award lists of the result.
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "battle/BattleEvents.h"
@@ -17,6 +18,7 @@
 namespace zumzum {
 
 class BaseMonster;
+class LevelConfigInfo;
 
 class StageDropManager : public Utils::SingleInstance<StageDropManager> {
   public:
@@ -70,6 +72,8 @@ class StageDropManager : public Utils::SingleInstance<StageDropManager> {
     void Clear();
     /// Draws the stage's budget from the current level row.
     void ResolveStageDrop(int totalMonsterCount);
+    /// Draws the stage's budget from that level row; without one the stage drops only what pieces give.
+    void ResolveStageDrop(int totalMonsterCount, const LevelConfigInfo* row);
     /// A piece died: experience, gold and the budget rolls.
     void OnMonsterDeath(BaseMonster* m);
     /// One skill ball more this turn, dropped at the piece.
@@ -91,6 +95,30 @@ class StageDropManager : public Utils::SingleInstance<StageDropManager> {
     void OnStagePass(BaseMonster* monster);
     /// The result payload of the stage.
     StageResultArgs GetStageTotalDropInfo() const;
+
+  private:
+    /// A shown drop object of that type from its pool (built when the pool has none), listed for the turn.
+    engine::GameObject* CreateDropGo(eDropType type);
+    /// CreateDropGo placed at a drop point of the remembered piece.
+    engine::GameObject* CreateDropAtPiece(eDropType type);
+    /// The turn's coins for n gold: big coins of 100, then small ones of 10.
+    void DropGold(int n);
+    /// One roll of a budget: true (and the residue spent) when a drop is due.
+    static bool RollBudget(int& residue, float prob);
+    /// Where a drop of that type ends its flight, in world space; null when its point is missing.
+    static std::optional<engine::Vector3> PickUpEnd(eDropType type);
+    /// A drop of the pick-up landed.
+    void OnDropArrive(eDropType type, engine::Ref<engine::GameObject> drop, int battle);
+    /// Hidden and returned to its type's pool.
+    void Recycle(eDropType type, const engine::Ref<engine::GameObject>& drop);
+    /// The turn's records start again.
+    void NewRoundStart();
+
+    int m_flying = 0;
+    std::function<void()> m_pickUpCallBack;
+    /// Counts the battles started, so that a flight of an earlier battle changes nothing.
+    int m_battle = 0;
+    bool m_dataChecked = false;
 };
 
 }  // namespace zumzum

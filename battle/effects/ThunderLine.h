@@ -15,7 +15,4 @@ class ThunderLine : public engine::Behaviour {
     void SetPositions(const std::vector<engine::Vector2>& chainList);
 };
 
-/// Registers the effect components for templates.
-void RegisterEffectTypes();
-
 }  // namespace zumzum
