@@ -68,7 +68,8 @@ class StageDropManager : public Utils::SingleInstance<StageDropManager> {
     /// Listens to FristBallBack.
     void RegisterEvent();
     void RemoveEvent();
-    /// At battle start: totals, the turn and the pools emptied; the budget is left alone.
+    /// At battle start: totals and the turn emptied, drops still shown pooled again, flights of the last
+    /// battle disowned, objects of a scene already left forgotten; the budget is left alone.
     void Clear();
     /// Draws the stage's budget from the current level row.
     void ResolveStageDrop(int totalMonsterCount);
