@@ -10,7 +10,10 @@
 #include "battle/BattleFixture.h"
 #include "battle/drops/StageDropManager.h"
 #include "data/settings/GameSceneConfig.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Callback.h"
+#include "foundation/audio/AudioControl.h"
 #include "support/GeneratedTables.h"
 
 namespace zumzum::test {
@@ -29,6 +32,7 @@ class DropTest : public BattleTest {
         savedSpeed = config->dropFlySpeed;
         config->dropFlySpeed = kFlySpeed;
         GameData::monsterWidth = GameData::monsterHeight = 100;
+        engine::GameObject::Create("AudioControl")->AddComponent<AudioControl>();
         StageDropManager::Release();
         drops = StageDropManager::instance();
         drops->dropParent = engine::GameObject::CreateWith<engine::RectTransform>("drops")->transform();
@@ -68,6 +72,15 @@ class DropTest : public BattleTest {
             if (child->activeSelf() && child->name().starts_with(templateName)) ++shown;
         }
         return shown;
+    }
+    /// How often a clip has started playing so far.
+    static int Played(std::string_view clip) {
+        int played = 0;
+        for (const engine::AudioEvent& event :
+             dynamic_cast<engine::RecordingAudioBackend&>(engine::AudioOutput::Main().backend()).events())
+            if (event.kind == engine::AudioEvent::Kind::Play && event.clip.find(clip) != std::string::npos)
+                ++played;
+        return played;
     }
     /// Enough frames for every flight of the tests to land.
     static void Land() { Frames(90); }

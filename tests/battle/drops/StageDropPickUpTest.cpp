@@ -29,6 +29,7 @@ TEST_F(StageDropPickUpTest, TheLastArrivalCallsBackThenGivesTheSkillBallsThenThe
     Land();
     EXPECT_EQ(journal, (std::vector<std::string>{"callBack", "GetSkill(2)", "PickUpFinished(7)"}));
     EXPECT_EQ(drops->totalDropGold, 57);
+    EXPECT_EQ(Played("GoldAcquire"), 1);
     EXPECT_EQ(Shown("drop_"), 0);
     EXPECT_TRUE(drops->roundDropList.empty());
     EXPECT_EQ(drops->curRoundDropGold + drops->curRoundSkillBallCount, 0);
@@ -55,6 +56,7 @@ TEST_F(StageDropPickUpTest, EveryHealthDropHealsOnItsOwnArrivalAfterTheTurnsEnd)
     drops->PickupDrop(NoteCallBack());
     Land();
     EXPECT_EQ(journal, (std::vector<std::string>{"callBack", "PlayerHealth(40)"}));
+    EXPECT_EQ(Played("GoldAcquire"), 0) << "no gold, no sound";
     journal.clear();
     drops->DropHpHealth(piece);
     drops->DropHpHealth(piece);
