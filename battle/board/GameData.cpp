@@ -1,9 +1,11 @@
 #include "battle/board/GameData.h"
 
+#include <cmath>
 #include <string>
 
 #include "battle/BattleTexts.h"
 #include "battle/monsters/BaseMonster.h"
+#include "battle/player/PlayerCtrl.h"
 #include "battle/skills/SkillSystem.h"
 #include "data/settings/GameSceneConfig.h"
 #include "engine/core/GameObject.h"
@@ -13,6 +15,12 @@
 namespace zumzum {
 
 using engine::Vector2Int;
+
+int GameData::GetHealthVal(float startVal) {
+    PlayerCtrl* player = PlayerCtrl::Current();
+    const int healthUpFactor = player != nullptr ? player->Player().healthUpFactor : 0;
+    return static_cast<int>(std::floor((1 + healthUpFactor * 0.01f) * startVal));
+}
 
 std::shared_ptr<GameSceneConfig> GameData::gameConfig() {
     if (!s_gameConfig) s_gameConfig = GameSceneConfig::Load();

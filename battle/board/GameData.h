@@ -78,6 +78,9 @@ class GameData {
     static constexpr std::string_view playerWinAnim = "win";
     static constexpr std::string_view playerWinIdleAnim = "winidle";
 
+    /// floor((1 + the avatar's health talent percentage x 0.01) x startVal); the talent counts 0 without an
+    /// avatar.
+    static int GetHealthVal(float startVal);
     /// The battle settings object "GameSceneConfig", loaded on first use and kept; null while it cannot be
     /// loaded (tried again at the next call).
     static std::shared_ptr<GameSceneConfig> gameConfig();

@@ -10,6 +10,7 @@
 #include "battle/board/StageLayoutCheck.h"
 #include "foundation/resources/LoadManager.h"
 #include "foundation/resources/ResourceInfo.h"
+#include "support/LocalDataScope.h"
 #include "support/LogCapture.h"
 
 namespace zumzum::test {
@@ -45,6 +46,7 @@ TEST_F(ShippedStageLayoutsTest, TheFirstStageLoadsFromTheIndexAndSpawnsItsFirstL
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->type, "Datalith");
     Stock(*Shipped(1));
+    LocalDataScope store;  // the stage's drop budget reads the player's stage
     LogCapture log;
     std::optional<float> entryTime = ctrl->LoadStageData(1);
     ASSERT_TRUE(entryTime.has_value());

@@ -1,0 +1,7 @@
+#pragma once
+// The effect components object templates may name.
+namespace zumzum {
+
+void RegisterEffectTypes();
+
+}  // namespace zumzum
