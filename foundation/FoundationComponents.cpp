@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "engine/anim/AnimComponentRegistration.h"
+#include "engine/anim/AnimationAssets.h"
+#include "engine/anim/SkeletonData.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioSource.h"
 #include "foundation/audio/AudioControl.h"
@@ -39,15 +42,29 @@ void RegisterTimers(engine::ComponentRegistry& registry) {
         .Field("m_Format", &CountDown::m_Format);
 }
 
+void RegisterAnimation() {
+    engine::RegisterAnimComponents();
+    engine::AnimationAssets::SetLoaders(
+        [](std::string_view id) {
+            return std::dynamic_pointer_cast<const engine::SkeletonData>(LoadManager::LoadDatalit(id));
+        },
+        [](std::string_view id) { return LoadManager::LoadAnimationClip(id); });
+}
+
 }  // namespace
 
 void RegisterFoundationComponents() {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Get();
     RegisterAudio(registry);
     RegisterTimers(registry);
+    RegisterAnimation();
     // Data object types cannot be registered twice.
-    static const bool dataTypesRegistered =
-        DataObjectTypes::Registry().Register(AudioSpace::kTypeName, &AudioSpace::FromFields);
+    static const bool dataTypesRegistered = [] {
+        engine::DataObjectRegistry& types = DataObjectTypes::Registry();
+        types.Register(AudioSpace::kTypeName, &AudioSpace::FromFields);
+        types.Register(engine::SkeletonData::kTypeName, &engine::SkeletonData::FromFields);
+        return true;
+    }();
     (void)dataTypesRegistered;
 }
 

@@ -83,6 +83,19 @@ struct FieldCodec<std::string> {
         return true;
     }
 };
+template <>
+struct FieldCodec<std::vector<std::string>> {
+    static bool Read(const nlohmann::json& j, std::vector<std::string>& out) {
+        if (!j.is_array()) return false;
+        std::vector<std::string> texts;
+        for (const nlohmann::json& item : j) {
+            if (!item.is_string()) return false;
+            texts.push_back(item.get<std::string>());
+        }
+        out = std::move(texts);
+        return true;
+    }
+};
 namespace detail {
 // Up to four floats, written only when all of them read.
 inline bool ReadFloats(const nlohmann::json& j, float* out, size_t count) {

@@ -24,6 +24,25 @@ TEST(AnimationClipTest, ADescriptionGivesLengthAndEventsInOrder) {
     EXPECT_TRUE(still->events().empty());
 }
 
+TEST(AnimationClipTest, FramesShareTheLengthEvenly) {
+    auto clip = AnimationClip::Parse(
+        R"({"length": 1, "loop": true, "frameRate": 30, "frames": [{"sprite": "a"},
+            {"sprite": "b", "offset": [1, 2], "scale": 1.5, "tint": [1, 0, 0, 0.5]}]})",
+        "walk", "walk.json");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_TRUE(clip->isLooping());
+    EXPECT_FLOAT_EQ(clip->frameRate(), 30);
+    EXPECT_EQ(clip->FrameAt(0.49f)->sprite, "a");
+    const AnimationFrame* second = clip->FrameAt(0.5f);
+    EXPECT_EQ(*second,
+              (AnimationFrame{.sprite = "b", .offset = {1, 2}, .scale = 1.5f, .tint = {1, 0, 0, 0.5f}}));
+    EXPECT_EQ(clip->FrameAt(7)->sprite, "b");
+    auto plain = AnimationClip::Parse(R"({"length": 1})", "plain", "plain.json");
+    EXPECT_FALSE(plain->isLooping());
+    EXPECT_FLOAT_EQ(plain->frameRate(), AnimationClip::kDefaultFrameRate);
+    EXPECT_EQ(plain->FrameAt(0), nullptr);
+}
+
 TEST(AnimationClipTest, MalformedDescriptionsAreRefusedWithTheirOrigin) {
     const char* texts[] = {
         "[]",
@@ -34,6 +53,12 @@ TEST(AnimationClipTest, MalformedDescriptionsAreRefusedWithTheirOrigin) {
         R"({"length": 1, "events": [{"time": 2, "functionName": "Late"}]})",
         R"({"length": 1, "events": [{"time": 0.5, "functionName": ""}]})",
         R"({"length": 1, "events": [{"functionName": "NoTime"}]})",
+        R"({"length": 1, "frames": {}})",
+        R"({"length": 1, "frames": [{"sprite": 3}]})",
+        R"({"length": 1, "frames": [{"offset": [1]}]})",
+        R"({"length": 1, "frames": [{"tint": [1, 1, 1, "x"]}]})",
+        R"({"length": 1, "loop": 1})",
+        R"({"length": 1, "frameRate": 0})",
     };
     for (const char* text : texts) {
         zumzum::test::LogCapture log;
