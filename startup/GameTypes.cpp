@@ -1,5 +1,6 @@
 #include "startup/GameTypes.h"
 
+#include "battle/visual/SceneAnimComponents.h"
 #include "data/settings/RegisterSettingsDataObjects.h"
 #include "engine/physics/PhysicsComponentRegistration.h"
 #include "engine/ui/UiComponentRegistration.h"
@@ -12,6 +13,7 @@ void RegisterGameTypes() {
     engine::RegisterPhysicsComponents();
     RegisterFoundationComponents();
     RegisterSettingsDataObjects();
+    RegisterSceneAnimComponents();
 }
 
 }  // namespace zumzum

@@ -210,7 +210,7 @@ TEST_F(GameStartTest, ASoundStartSaysWhatItLoadedAndCheckedAndEndsReady) {
                       "ConfigUrbix, ConfigOther, ConfigLayout, ConfigCurve, ConfigTime, ConfigDev, "
                       "GameSceneConfig\n"),
           std::string("zumzum: loaded every configuration table (25)\n"),
-          std::string("zumzum: instanced every object template of the index (1)\n")})
+          std::string("zumzum: instanced every object template of the index (2)\n")})
         EXPECT_NE(run.out.find(said), std::string::npos) << said << "\nin:\n" << run.out;
     EXPECT_TRUE(fs::is_regular_file(m_start.data / "prefs.sqlite"));
 }

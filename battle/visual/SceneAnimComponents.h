@@ -1,0 +1,10 @@
+#pragma once
+// Makes the battle's scene animation components known to object templates, with their fields under the
+// components' own member names ("combo", "移动时间", "m_gravityPoint"); enums take their number,
+// references a node path or name.
+namespace zumzum {
+
+/// Registers the scene animation component types; calling it again changes nothing.
+void RegisterSceneAnimComponents();
+
+}  // namespace zumzum
