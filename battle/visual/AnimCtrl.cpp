@@ -19,7 +19,8 @@ void Place(engine::Transform* item, engine::Vector3 at) {
     item->SetLocalScale({1, 1, 1});
 }
 
-engine::TrackEntry* PlayOnce(engine::SkeletonAnimation* graphic, const std::string& name, bool loop) {
+/// The entry playing name on track 0; null when the graphic cannot play it.
+engine::TrackEntry* Play(engine::SkeletonAnimation* graphic, const std::string& name, bool loop) {
     if (graphic == nullptr || graphic->AnimationState() == nullptr) return nullptr;
     return graphic->AnimationState()->SetAnimation(0, name, loop);
 }
@@ -58,7 +59,7 @@ void AnimCtrl::RemapReferences(const engine::CloneMap& map) {
 void AnimCtrl::ShowUntilComplete(engine::SkeletonAnimation* graphic, const std::string& name, bool isLoop) {
     if (graphic == nullptr) return;
     graphic->gameObject()->SetActive(true);
-    engine::TrackEntry* entry = PlayOnce(graphic, name, isLoop);
+    engine::TrackEntry* entry = Play(graphic, name, isLoop);
     if (entry == nullptr) return;
     engine::Ref<engine::GameObject> shown(graphic->gameObject());
     entry->Complete.Add(EndListener::FromLambda(graphic, [shown](engine::TrackEntry&) {
@@ -115,45 +116,47 @@ void AnimCtrl::checkAddPropCount() {
         m_propAnimPool->Put(engine::GameObject::Instantiate(*PropSource(), transform()));
 }
 
+void AnimCtrl::PutBack(std::optional<ObjPool>& pool, engine::GameObject* copy) {
+    if (copy == nullptr) return;
+    copy->SetActive(false);
+    pool->Put(copy);
+}
+
 engine::TrackEntry* AnimCtrl::PlayThenReturn(engine::GameObject* copy, std::optional<ObjPool>& pool,
                                              const std::string& name) {
-    auto* graphic = copy->GetComponent<engine::SkeletonAnimation>();
-    engine::TrackEntry* entry = PlayOnce(graphic, name, false);
+    engine::TrackEntry* entry = Play(copy->GetComponent<engine::SkeletonAnimation>(), name, false);
+    if (entry == nullptr) {
+        PutBack(pool, copy);
+        return nullptr;
+    }
     engine::Ref<engine::GameObject> used(copy);
-    auto putBack = [used, &pool] {
-        if (used == nullptr) return;
-        used->SetActive(false);
-        pool->Put(used);
-    };
-    if (entry == nullptr)
-        putBack();
-    else
-        entry->Complete.Add(EndListener::FromLambda(this, [putBack](engine::TrackEntry&) { putBack(); }));
+    entry->Complete.Add(
+        EndListener::FromLambda(this, [used, &pool](engine::TrackEntry&) { PutBack(pool, used.Get()); }));
     return entry;
 }
 
-float AnimCtrl::PlayPropBombAnim() {
+engine::GameObject* AnimCtrl::TakeProp() {
     InitPropPool();
     engine::GameObject* copy = Take(m_propAnimPool, PropSource());
-    if (copy == nullptr) return 0;
+    if (copy == nullptr) return nullptr;
     copy->SetActive(true);
     copy->transform()->SetLocalPosition({0, 0, 0});
     copy->transform()->SetLocalScale({1, 1, 1});
+    return copy;
+}
+
+float AnimCtrl::PlayPropBombAnim() {
+    engine::GameObject* copy = TakeProp();
+    if (copy == nullptr) return 0;
     return Seconds(PlayThenReturn(copy, m_propAnimPool, "4_3"));
 }
 
 float AnimCtrl::PlayPropFlyWheelAnim(engine::Vector3 targetPos) {
-    InitPropPool();
-    engine::GameObject* copy = Take(m_propAnimPool, PropSource());
+    engine::GameObject* copy = TakeProp();
     if (copy == nullptr) return 0;
-    copy->SetActive(true);
-    copy->transform()->SetLocalPosition({0, 0, 0});
-    copy->transform()->SetLocalScale({1, 1, 1});
-    auto* graphic = copy->GetComponent<engine::SkeletonAnimation>();
-    engine::TrackEntry* fly = PlayOnce(graphic, "1_1", false);
+    engine::TrackEntry* fly = Play(copy->GetComponent<engine::SkeletonAnimation>(), "1_1", false);
     if (fly == nullptr) {
-        copy->SetActive(false);
-        m_propAnimPool->Put(copy);
+        PutBack(m_propAnimPool, copy);
         return 0;
     }
     engine::Ref<engine::GameObject> used(copy);
@@ -167,25 +170,21 @@ float AnimCtrl::PlayPropFlyWheelAnim(engine::Vector3 targetPos) {
 
 void AnimCtrl::PlayRainBowAnim(engine::Vector3 pos) {
     HideRainBowAnim();
-    InitPropPool();
-    engine::GameObject* copy = Take(m_propAnimPool, PropSource());
+    engine::GameObject* copy = TakeProp();
     if (copy == nullptr) return;
     m_propRainBowAnim = copy->GetComponent<engine::SkeletonAnimation>();
-    copy->SetActive(true);
     Place(copy->transform(), pos);
-    engine::TrackEntry* start = PlayOnce(m_propRainBowAnim.Get(), "2_1", false);
+    engine::TrackEntry* start = Play(m_propRainBowAnim.Get(), "2_1", false);
     if (start == nullptr) return;
     engine::Ref<engine::SkeletonAnimation> rainbow = m_propRainBowAnim;
     start->Complete.Add(EndListener::FromLambda(this, [rainbow](engine::TrackEntry&) {
-        if (rainbow != nullptr) PlayOnce(rainbow.Get(), "2_2", true);
+        if (rainbow != nullptr) Play(rainbow.Get(), "2_2", true);
     }));
 }
 
 void AnimCtrl::HideRainBowAnim() {
     if (m_propRainBowAnim == nullptr) return;
-    engine::GameObject* shown = m_propRainBowAnim->gameObject();
-    shown->SetActive(false);
-    if (m_propAnimPool) m_propAnimPool->Put(shown);
+    if (m_propAnimPool) PutBack(m_propAnimPool, m_propRainBowAnim->gameObject());
     m_propRainBowAnim = nullptr;
 }
 
@@ -209,10 +208,14 @@ void AnimCtrl::PlayFlyScoreAnim(engine::Vector3 startPos, int score) {
     engine::Ref<engine::GameObject> used(label);
     engine::Tween::LocalMoveY(label->transform(), startPos.y + kFlyScoreRise, kFlyScoreTime)
         .OnComplete([this, self = engine::Ref<AnimCtrl>(this), used] {
-            if (self == nullptr || used == nullptr) return;
-            used->SetActive(false);
-            m_flyScorePool->Put(used);
+            if (self != nullptr) PutBack(m_flyScorePool, used.Get());
         });
+}
+
+float AnimCtrl::PlayGuideSkelvoAnim(engine::SkeletonAnimation* effect, const std::string& animName) {
+    if (effect == nullptr) return 0;
+    effect->gameObject()->SetActive(true);
+    return Seconds(Play(effect, animName, false));
 }
 
 }  // namespace zumzum

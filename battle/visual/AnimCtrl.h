@@ -94,6 +94,9 @@ class AnimCtrl : public engine::Behaviour {
                          engine::Transform* parent, int count);
     /// A free copy, one more made under this object when the pool has none.
     engine::GameObject* Take(std::optional<ObjPool>& pool, const engine::Ref<engine::GameObject>& source);
+    static void PutBack(std::optional<ObjPool>& pool, engine::GameObject* copy);
+    /// A free prop copy, shown at the controller's origin.
+    engine::GameObject* TakeProp();
     /// Plays on the copy's graphic; when the entry ends the copy goes back to the pool.
     engine::TrackEntry* PlayThenReturn(engine::GameObject* copy, std::optional<ObjPool>& pool,
                                        const std::string& name);

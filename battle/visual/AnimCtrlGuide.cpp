@@ -14,14 +14,6 @@ float ClipSeconds(const engine::AnimationClip& clip) {
 }
 }  // namespace
 
-float AnimCtrl::PlayGuideSkelvoAnim(engine::SkeletonAnimation* effect, const std::string& animName) {
-    if (effect == nullptr) return 0;
-    effect->gameObject()->SetActive(true);
-    if (effect->AnimationState() == nullptr) return 0;
-    engine::TrackEntry* entry = effect->AnimationState()->SetAnimation(0, animName, false);
-    return entry == nullptr ? 0 : entry->Animation().length();
-}
-
 void AnimCtrl::PlayGuideAnim() {
     StopCoroutine(guideAnimIE);
     guideAnimIE = StartCoroutine(GuideRoutine());

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/visual/AnimCtrl.h"
+#include "battle/visual/SceneAnimTexts.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
@@ -18,7 +19,7 @@ std::string PositionText(engine::Vector3 p) {
 }  // namespace
 
 void AnimCtrl::PlayGetRedBagAnim(engine::Vector3 startPos, engine::Callback<void()> callback) {
-    engine::Log::Info("红包创建位置： " + PositionText(startPos));
+    engine::Log::Info(std::string(scene_anim_texts::kRedBagCreatedAt) + PositionText(startPos));
     if (redbagAnim == nullptr) return;
     engine::Transform* light = redbagAnim->Find("light");
     auto* bag = dynamic_cast<engine::RectTransform*>(redbagAnim->Find("redbag"));
@@ -43,7 +44,7 @@ void AnimCtrl::PlayGetRedBagAnim(engine::Vector3 startPos, engine::Callback<void
     engine::Tween::LocalMove(redbagAnim.Get(), {0, 0, 0}, seconds)
         .SetUpdate(true)
         .OnComplete([group, turning, callback] {
-            engine::Log::Info("MoveCallBack");
+            engine::Log::Info(scene_anim_texts::kRedBagMoved);
             if (turning == nullptr) return;
             turning->gameObject()->SetActive(true);
             // Each flight turns the light once more from the start.

@@ -1,8 +1,11 @@
 #include "battle/visual/GravitySystem.h"
 
 #include <cmath>
+#include <iterator>
 #include <numbers>
+#include <string>
 
+#include "battle/visual/SceneAnimTexts.h"
 #include "engine/core/Random.h"
 #include "engine/time/Time.h"
 #include "foundation/core/MyDebug.h"
@@ -63,10 +66,13 @@ void GravitySystem::Update() {
         transform()->SetPosition(m_gravityPoint->position());
         m_gravityPoint = nullptr;
     }
-    if (MyDebug::isLog)
-        MyDebug::LogDarkblue("重力角度 = " + StandardText(angle) + "   x = " + StandardText(sin) +
-                             "  y = " + StandardText(cos) + "  xspeed = " + StandardText(m_speedX) +
-                             "  yspeed = " + StandardText(m_speedY) + " dis = " + StandardText(distance));
+    if (MyDebug::isLog) {
+        const float values[] = {angle, sin, cos, m_speedX, m_speedY, distance};
+        std::string line;
+        for (size_t i = 0; i < std::size(values); ++i)
+            line.append(scene_anim_texts::kGravityLine[i]).append(StandardText(values[i]));
+        MyDebug::LogDarkblue(line);
+    }
 }
 
 }  // namespace zumzum
