@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "tools/assetgen/AnimationExporter.h"
 #include "tools/assetgen/PictureExporter.h"
 #include "tools/assetgen/PictureIds.h"
 #include "tools/assetgen/SoundExporter.h"
@@ -18,6 +19,11 @@ int main(int argc, char** argv) {
     CLI::App* pictures =
         app.add_subcommand("pictures", "Write every picture, the atlases and their listing pictures.json.");
     pictures->add_option("out-dir", pictureFolder, "Folder to write the picture folders into")->required();
+    std::string animationFolder;
+    CLI::App* animations = app.add_subcommand(
+        "animations", "Write the placeholder skeletons and avatar clips under a resource folder.");
+    animations->add_option("res-dir", animationFolder, "The resource folder (\"Res\") to write into")
+        ->required();
     CLI11_PARSE(app, argc, argv);
 
     if (sounds->parsed()) {
@@ -31,6 +37,12 @@ int main(int argc, char** argv) {
             count += folder.ids.size();
         std::printf("wrote %zu pictures in %zu folders to %s\n", count, zumzum::kPictureFolders.size(),
                     pictureFolder.c_str());
+    }
+    if (animations->parsed()) {
+        if (!zumzum::AnimationExporter::WriteAll(animationFolder)) return 1;
+        std::printf("wrote %zu skeletons and %zu avatar clips to %s\n",
+                    zumzum::AnimationRecipes::Skeletons().size(),
+                    zumzum::AnimationRecipes::AvatarClips().size(), animationFolder.c_str());
     }
     return 0;
 }

@@ -105,6 +105,11 @@ std::shared_ptr<const AnimationClip> AnimationClip::Read(const nlohmann::json& d
         if (!rate || *rate <= 0) return refuse("\"frameRate\" is not a number above 0");
         frameRate = *rate;
     }
+    if (auto given = document.find("name"); given != document.end()) {
+        if (!given->is_string() || given->get_ref<const std::string&>().empty())
+            return refuse("\"name\" is not a name");
+        name = given->get<std::string>();
+    }
     return std::make_shared<const AnimationClip>(std::move(name), *length, std::move(events),
                                                  std::move(frames), loop, frameRate);
 }

@@ -4,7 +4,8 @@
 //   {"length": 1.5, "loop": true, "frameRate": 30,
 //    "events": [{"time": 0.5, "functionName": "OnHit"}],
 //    "frames": [{"sprite": "monster_idle", "offset": [0, 4], "scale": 1.1, "tint": [1, 0.5, 0.5, 1]}]}
-// "loop" (default false), "frameRate" (default 60) and "frames" may be left out. The frames share the
+// "loop" (default false), "frameRate" (default 60) and "frames" may be left out; a "name" replaces the name
+// the clip is loaded under (the state name of a clip whose resource id differs). The frames share the
 // length evenly; a frame's offset is in the drawn object's local units, its scale multiplies the object's
 // and its tint its colour. The animators play the clip; loading only reads and checks the description.
 #include <memory>

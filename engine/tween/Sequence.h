@@ -1,8 +1,9 @@
 #pragma once
 // A timeline of tweens and callbacks played as one tween:
 //   Sequence::Create(go).Append(Tween::LocalMove(t, {0, 0, 0}, 1)).AppendCallback([] { ... });
-// Added tweens leave the tween phase and play inside the sequence, each reading its start values when its
-// turn comes. The sequence dies with any of its tweens' targets and with its link object.
+// Added tweens leave the tween phase and play inside the sequence, on the sequence's clock, each reading its
+// start values when its turn comes. The sequence dies with any of its tweens' targets and with its link
+// object.
 #include <functional>
 
 #include "engine/tween/Tween.h"

@@ -7,7 +7,6 @@
 #include "engine/tween/PropertyTween.h"
 #include "engine/tween/TweenModule.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Graphic.h"
 
 namespace engine {
 namespace {
@@ -17,17 +16,24 @@ std::unique_ptr<TweenTrack> Track(T* target, V to, typename ValueTrack<T, V>::Ge
     return std::make_unique<ValueTrack<T, V>>(target, to, get, set);
 }
 
-Vector3 WorldPosition(const Transform& t) {
-    return t.position();
+// A vector of a transform, read and written through its accessors.
+template <Vector3 (Transform::*Get)() const, void (Transform::*Set)(Vector3)>
+std::unique_ptr<TweenTrack> TransformTrack(Transform* target, Vector3 to) {
+    return Track<Transform, Vector3>(
+        target, to, [](const Transform& t) { return (t.*Get)(); },
+        [](Transform& t, Vector3 v) { (t.*Set)(v); });
 }
-void SetWorldPosition(Transform& t, Vector3 v) {
-    t.SetPosition(v);
-}
-Vector3 LocalPosition(const Transform& t) {
-    return t.localPosition();
-}
-void SetLocalPosition(Transform& t, Vector3 v) {
-    t.SetLocalPosition(v);
+
+// One axis of the local position; the others stay as they are at each pass.
+template <float Vector3::*Axis>
+std::unique_ptr<TweenTrack> LocalAxisTrack(Transform* target, float to) {
+    return Track<Transform, float>(
+        target, to, [](const Transform& t) { return t.localPosition().*Axis; },
+        [](Transform& t, float value) {
+            Vector3 position = t.localPosition();
+            position.*Axis = value;
+            t.SetLocalPosition(position);
+        });
 }
 }  // namespace
 
@@ -38,29 +44,19 @@ Tween Tween::Make(std::unique_ptr<TweenTrack> track, float seconds) {
 }
 
 Tween Tween::Move(Transform* target, Vector3 to, float seconds) {
-    return Make(Track<Transform, Vector3>(target, to, &WorldPosition, &SetWorldPosition), seconds);
+    return Make(TransformTrack<&Transform::position, &Transform::SetPosition>(target, to), seconds);
 }
 
 Tween Tween::LocalMove(Transform* target, Vector3 to, float seconds) {
-    return Make(Track<Transform, Vector3>(target, to, &LocalPosition, &SetLocalPosition), seconds);
+    return Make(TransformTrack<&Transform::localPosition, &Transform::SetLocalPosition>(target, to), seconds);
 }
 
 Tween Tween::LocalMoveX(Transform* target, float x, float seconds) {
-    return Make(Track<Transform, float>(
-                    target, x, [](const Transform& t) { return t.localPosition().x; },
-                    [](Transform& t, float v) {
-                        t.SetLocalPosition({v, t.localPosition().y, t.localPosition().z});
-                    }),
-                seconds);
+    return Make(LocalAxisTrack<&Vector3::x>(target, x), seconds);
 }
 
 Tween Tween::LocalMoveY(Transform* target, float y, float seconds) {
-    return Make(Track<Transform, float>(
-                    target, y, [](const Transform& t) { return t.localPosition().y; },
-                    [](Transform& t, float v) {
-                        t.SetLocalPosition({t.localPosition().x, v, t.localPosition().z});
-                    }),
-                seconds);
+    return Make(LocalAxisTrack<&Vector3::y>(target, y), seconds);
 }
 
 Tween Tween::Path(Transform* target, std::vector<Vector3> points, float seconds, int resolution) {
@@ -72,10 +68,7 @@ Tween Tween::LocalPath(Transform* target, std::vector<Vector3> points, float sec
 }
 
 Tween Tween::Scale(Transform* target, Vector3 to, float seconds) {
-    return Make(Track<Transform, Vector3>(
-                    target, to, [](const Transform& t) { return t.localScale(); },
-                    [](Transform& t, Vector3 v) { t.SetLocalScale(v); }),
-                seconds);
+    return Make(TransformTrack<&Transform::localScale, &Transform::SetLocalScale>(target, to), seconds);
 }
 
 Tween Tween::Scale(Transform* target, float to, float seconds) {
@@ -83,27 +76,11 @@ Tween Tween::Scale(Transform* target, float to, float seconds) {
 }
 
 Tween Tween::Rotate(Transform* target, Vector3 to, float seconds) {
-    return Make(Track<Transform, Vector3>(
-                    target, to, [](const Transform& t) { return t.eulerAngles(); },
-                    [](Transform& t, Vector3 v) { t.SetEulerAngles(v); }),
-                seconds);
+    return Make(TransformTrack<&Transform::eulerAngles, &Transform::SetEulerAngles>(target, to), seconds);
 }
 
 Tween Tween::LocalRotate(Transform* target, Vector3 to, float seconds) {
-    return Make(Track<Transform, Vector3>(
-                    target, to, [](const Transform& t) { return t.localEulerAngles(); },
-                    [](Transform& t, Vector3 v) { t.SetLocalEulerAngles(v); }),
-                seconds);
-}
-
-Tween Tween::Fade(Graphic* target, float to, float seconds) {
-    return Make(Track<Graphic, float>(
-                    target, to, [](const Graphic& g) { return g.color().a; },
-                    [](Graphic& g, float a) {
-                        Color c = g.color();
-                        c.a = a;
-                        g.SetColor(c);
-                    }),
+    return Make(TransformTrack<&Transform::localEulerAngles, &Transform::SetLocalEulerAngles>(target, to),
                 seconds);
 }
 
@@ -111,13 +88,6 @@ Tween Tween::Fade(CanvasGroup* target, float to, float seconds) {
     return Make(Track<CanvasGroup, float>(
                     target, to, [](const CanvasGroup& g) { return g.alpha(); },
                     [](CanvasGroup& g, float a) { g.SetAlpha(a); }),
-                seconds);
-}
-
-Tween Tween::ColorTo(Graphic* target, Color to, float seconds) {
-    return Make(Track<Graphic, Color>(
-                    target, to, [](const Graphic& g) { return g.color(); },
-                    [](Graphic& g, Color c) { g.SetColor(c); }),
                 seconds);
 }
 

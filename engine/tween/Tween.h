@@ -3,6 +3,7 @@
 //   Tween::LocalMove(transform, {0, 800, 0}, 1).SetEase(Ease::OutBack).OnComplete([] { ... });
 // Start values are read when the delay has passed. Every tween is bound to its target and is dropped,
 // without its callback, at the first pass after the target was freed. Linear unless eased.
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -11,14 +12,20 @@
 #include "engine/core/Math.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenHandle.h"
+#include "engine/tween/TweenTrack.h"
 
 namespace engine {
 
 class CanvasGroup;
-class Graphic;
 class Object;
 class Transform;
-class TweenTrack;
+
+/// An engine object with a colour: UI graphics, sprites.
+template <class T>
+concept Tinted = std::derived_from<T, Object> && requires(T& tinted, const T& read, Color colour) {
+    { read.color() } -> std::convertible_to<Color>;
+    tinted.SetColor(colour);
+};
 
 class Tween : public TweenSettings<Tween> {
   public:
@@ -40,10 +47,13 @@ class Tween : public TweenSettings<Tween> {
     /// World angles in degrees, each turned linearly with no shortest-way wrap: 0 to 360 is one full turn.
     static Tween Rotate(Transform* target, Vector3 to, float seconds);
     static Tween LocalRotate(Transform* target, Vector3 to, float seconds);
-    /// The alpha of a graphic's colour.
-    static Tween Fade(Graphic* target, float to, float seconds);
+    /// The alpha of a colour (a graphic's, a sprite's).
+    template <Tinted T>
+    static Tween Fade(T* target, float to, float seconds);
+    /// The opacity of a group.
     static Tween Fade(CanvasGroup* target, float to, float seconds);
-    static Tween ColorTo(Graphic* target, Color to, float seconds);
+    template <Tinted T>
+    static Tween ColorTo(T* target, Color to, float seconds);
     /// A number from `from` to `to`, handed to `set` at every pass; bound to `owner`.
     static Tween Number(Object* owner, float from, float to, float seconds, std::function<void(float)> set);
 
@@ -55,5 +65,25 @@ class Tween : public TweenSettings<Tween> {
     explicit Tween(uint64_t id) : TweenSettings(id) {}
     static Tween Make(std::unique_ptr<TweenTrack> track, float seconds);
 };
+
+template <Tinted T>
+Tween Tween::Fade(T* target, float to, float seconds) {
+    return Make(std::make_unique<ValueTrack<T, float>>(
+                    target, to, [](const T& t) { return Color(t.color()).a; },
+                    [](T& t, float alpha) {
+                        Color colour = t.color();
+                        colour.a = alpha;
+                        t.SetColor(colour);
+                    }),
+                seconds);
+}
+
+template <Tinted T>
+Tween Tween::ColorTo(T* target, Color to, float seconds) {
+    return Make(std::make_unique<ValueTrack<T, Color>>(
+                    target, to, [](const T& t) { return Color(t.color()); },
+                    [](T& t, Color colour) { t.SetColor(colour); }),
+                seconds);
+}
 
 }  // namespace engine

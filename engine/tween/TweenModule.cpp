@@ -39,7 +39,8 @@ std::unique_ptr<TweenState> TweenModule::Release(uint64_t id) {
                                [id](const std::unique_ptr<TweenState>& t) { return t && t->Id() == id; });
         if (it == list->end() || (*it)->killed || (*it)->complete()) continue;
         std::unique_ptr<TweenState> released = std::move(*it);
-        list->erase(it);
+        // During a pass the emptied slot stays, so the pass walks on by index; it is dropped after.
+        if (!running_) list->erase(it);
         return released;
     }
     return nullptr;
@@ -55,7 +56,7 @@ void TweenModule::Forget(uint64_t id) {
 }
 
 size_t TweenModule::Count() const {
-    auto live = [](const std::unique_ptr<TweenState>& t) { return !t->killed; };
+    auto live = [](const std::unique_ptr<TweenState>& t) { return t && !t->killed; };
     return size_t(std::count_if(tweens_.begin(), tweens_.end(), live) +
                   std::count_if(added_.begin(), added_.end(), live));
 }
@@ -75,9 +76,10 @@ void TweenModule::RunTweens() {
     running_ = true;
     // By index: callbacks may add tweens (they wait in added_) or kill any tween (it is only marked).
     for (size_t i = 0; i < tweens_.size(); ++i)
-        Step(*tweens_[i]);
+        if (tweens_[i]) Step(*tweens_[i]);
     running_ = false;
-    std::erase_if(tweens_, [](const std::unique_ptr<TweenState>& t) { return t->killed; });
+    std::erase_if(tweens_, [](const std::unique_ptr<TweenState>& t) { return !t || t->killed; });
+    std::erase_if(added_, [](const std::unique_ptr<TweenState>& t) { return !t; });
     for (auto& tween : added_)
         tweens_.push_back(std::move(tween));
     added_.clear();

@@ -5,6 +5,8 @@
 //   Sprite_BG                    full-screen backgrounds of the menus (and the logo), one file each
 //   Sprite_Game_Scene            backgrounds of the battle scene, one file each
 //   Sprite_Game_Skill            skill icons ("skill_<n>"), one file each
+//   Sprite_Game_Anim             the pictures the placeholder animations move, scale and tint (pieces,
+//                                bosses, pick-ups, the avatar), one file each
 //   SpriteAtlas_Vorn_GameUI      the battle's heads-up pictures (health bars, pause, level, shadows)
 //   SpriteAtlas_Vorn_Resurgence  the revive offer (its timer bar, frames and video icon)
 //   SpriteAtlas_Vorn_UI          the main interface: chapters, equipment, combining, currencies, shop,
@@ -302,13 +304,20 @@ inline constexpr std::array<std::string_view, 138> kInterfaceIds = {
     "zhuanhuan",
 };
 
+inline constexpr std::array<std::string_view, 4> kAnimationPictureIds = {
+    "anim_avatar",
+    "anim_boss",
+    "anim_piece",
+    "anim_prop",
+};
+
 struct PictureFolder {
     std::string_view name;   ///< the resource folder's name
     std::string_view atlas;  ///< the id of the atlas that packs the folder's pictures; empty for single files
     std::span<const std::string_view> ids;
 };
 
-inline constexpr std::array<PictureFolder, 7> kPictureFolders = {{
+inline constexpr std::array<PictureFolder, 8> kPictureFolders = {{
     {"Sprite_BG", "", kMenuBackgroundIds},
     {"Sprite_Game_Scene", "", kBattleBackgroundIds},
     {"Sprite_Game_Skill", "", kSkillIconIds},
@@ -316,6 +325,7 @@ inline constexpr std::array<PictureFolder, 7> kPictureFolders = {{
     {"SpriteAtlas_Vorn_Resurgence", "SpriteAtlas_Vorn_Resurgence", kRevivePanelIds},
     {"SpriteAtlas_Vorn_UI", "SpriteAtlas_Vorn_UI", kMainInterfaceIds},
     {"SpriteAtlas_Vorn", "SpriteAtlas_Vorn", kInterfaceIds},
+    {"Sprite_Game_Anim", "", kAnimationPictureIds},
 }};
 
 }  // namespace zumzum

@@ -38,6 +38,7 @@ TEST(AnimationClipTest, FramesShareTheLengthEvenly) {
               (AnimationFrame{.sprite = "b", .offset = {1, 2}, .scale = 1.5f, .tint = {1, 0, 0, 0.5f}}));
     EXPECT_EQ(clip->FrameAt(7)->sprite, "b");
     auto plain = AnimationClip::Parse(R"({"length": 1})", "plain", "plain.json");
+    EXPECT_EQ(AnimationClip::Parse(R"({"length": 1, "name": "idle"})", "Avatar_idle", "a.json")->name(), "idle");
     EXPECT_FALSE(plain->isLooping());
     EXPECT_FLOAT_EQ(plain->frameRate(), AnimationClip::kDefaultFrameRate);
     EXPECT_EQ(plain->FrameAt(0), nullptr);
@@ -59,6 +60,7 @@ TEST(AnimationClipTest, MalformedDescriptionsAreRefusedWithTheirOrigin) {
         R"({"length": 1, "frames": [{"tint": [1, 1, 1, "x"]}]})",
         R"({"length": 1, "loop": 1})",
         R"({"length": 1, "frameRate": 0})",
+        R"({"length": 1, "name": ""})",
     };
     for (const char* text : texts) {
         zumzum::test::LogCapture log;

@@ -115,6 +115,21 @@ TEST_F(SequenceTest, NestedTweensArePlayedOnlyByTheirSequence) {
     EXPECT_EQ(target->localPosition().x, 0);
 }
 
+TEST_F(SequenceTest, ACallbackMayNestAPlayingTweenWhileThePassRuns) {
+    Transform* nested = GameObject::Create("Nested")->transform();
+    Transform* after = GameObject::Create("After")->transform();
+    Tween first = Tween::LocalMoveX(target, 1, 0.25f);
+    Tween moved = Tween::LocalMoveX(nested, 10, 1);
+    Tween::LocalMoveX(after, 10, 1);
+    first.OnComplete([&] { Sequence::Create().Append(moved); });
+    Frames(1, kFrame);
+    EXPECT_EQ(nested->localPosition().x, 0) << "taken out before its turn in the pass";
+    EXPECT_FLOAT_EQ(after->localPosition().x, 2.5f) << "the tweens after it still run once";
+    Frames(1, kFrame);
+    EXPECT_FLOAT_EQ(nested->localPosition().x, 2.5f);
+    EXPECT_FLOAT_EQ(after->localPosition().x, 5);
+}
+
 TEST_F(SequenceTest, AnUnscaledSequenceRunsWhileTheGameIsPaused) {
     Sequence::Create().Append(Tween::LocalMoveX(target, 10, 1)).SetUpdate(true);
     engine::Time::SetTimeScale(0);
