@@ -31,7 +31,7 @@ void RegisterSceneAnimComponents() {
     registry.Register<ballObj>("ballObj");
     registry.Register<GravitySystem>("GravitySystem")
         .Field("m_gravityPoint", &GravitySystem::m_gravityPoint)
-        .Field("type", &GravitySystem::type)
+        .Field(kGravityLimitField, &GravitySystem::type)
         .Field("m_g", &GravitySystem::m_g)
         .Field("isSetSpeed", &GravitySystem::isSetSpeed);
 }

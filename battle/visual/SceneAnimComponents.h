@@ -4,6 +4,9 @@
 // references a node path or name.
 namespace zumzum {
 
+/// GravitySystem's `type` goes by this name: a template's "type" key names the component.
+inline constexpr const char* kGravityLimitField = "limitType";
+
 /// Registers the scene animation component types; calling it again changes nothing.
 void RegisterSceneAnimComponents();
 
