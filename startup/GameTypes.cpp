@@ -3,6 +3,9 @@
 #include "battle/BattleTypes.h"
 #include "battle/balls/BallTypes.h"
 #include "battle/player/AvatarTypes.h"
+#include "battle/board/GameData.h"
+#include "battle/visual/AnimCtrl.h"
+#include "battle/visual/SceneAnimComponents.h"
 #include "data/settings/RegisterSettingsDataObjects.h"
 #include "engine/physics/PhysicsComponentRegistration.h"
 #include "engine/ui/UiComponentRegistration.h"
@@ -22,6 +25,8 @@ void RegisterGameTypes() {
     RegisterBallTypes();
     RegisterAvatarTypes();
     RegisterUiScreenComponents();
+    RegisterSceneAnimComponents();
+    AnimCtrl::CellHeight = [] { return GameData::monsterHeight; };
 }
 
 }  // namespace zumzum
