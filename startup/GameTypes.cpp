@@ -2,8 +2,8 @@
 
 #include "battle/BattleTypes.h"
 #include "battle/balls/BallTypes.h"
-#include "battle/player/AvatarTypes.h"
 #include "battle/board/GameData.h"
+#include "battle/player/AvatarTypes.h"
 #include "battle/visual/AnimCtrl.h"
 #include "battle/visual/SceneAnimComponents.h"
 #include "data/settings/RegisterSettingsDataObjects.h"
