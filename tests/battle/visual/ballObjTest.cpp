@@ -17,22 +17,29 @@ using engine::Vector2;
 
 class ballObjTest : public test::ResourceTest {
   protected:
-    static constexpr int kEnv = 9;
+    // The walls' layer: the one the battle named already, else a free one named for the test.
+    int envLayer = 9;
+    bool namedHere = false;
 
     void SetUp() override {
         ResourceTest::SetUp();
         BuiltInResources::UseRoot(engine::ResourceStore::DefaultRoot());
-        engine::LayerMask::SetLayerName(kEnv, ballObj::kWallLayer);
+        if (int named = engine::LayerMask::NameToLayer(ballObj::kWallLayer); named >= 0) {
+            envLayer = named;
+        } else {
+            engine::LayerMask::SetLayerName(envLayer, ballObj::kWallLayer);
+            namedHere = true;
+        }
         engine::GameObject* go = engine::GameObject::Create("ball");
         go->AddComponent<engine::CircleCollider2D>();
         body = go->AddComponent<engine::Rigidbody2D>();
         ball = go->AddComponent<ballObj>();
         wall = engine::GameObject::Create("wall")->AddComponent<engine::BoxCollider2D>();
-        wall->gameObject()->SetLayer(kEnv);
+        wall->gameObject()->SetLayer(envLayer);
         Frames(1, 0.02f);
     }
     void TearDown() override {
-        engine::LayerMask::SetLayerName(kEnv, "");
+        if (namedHere) engine::LayerMask::SetLayerName(envLayer, "");
         ResourceTest::TearDown();
     }
     void Hit(Vector2 normal) {
