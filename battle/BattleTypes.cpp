@@ -2,6 +2,7 @@
 
 #include "battle/GameCtrl.h"
 #include "battle/board/MyStageInfo.h"
+#include "battle/buffs/BuffTypes.h"
 #include "battle/monsters/AddBallChessObj.h"
 #include "battle/monsters/BaseMonster.h"
 #include "battle/monsters/ChessObj.h"
@@ -47,6 +48,7 @@ void RegisterBattleTypes() {
             .Field("chess_parent", &GameCtrl::chess_parent)
             .Field("monsterShowTipsParent", &GameCtrl::monsterShowTipsParent)
             .Field("layerText", &GameCtrl::layerText);
+        RegisterBuffTypes();
         DataObjectTypes::Registry().Register(std::string(MyStageInfo::kTypeName), &MyStageInfo::FromFields);
         return true;
     }();

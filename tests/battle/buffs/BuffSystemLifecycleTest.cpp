@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "battle/buffs/BuffFixture.h"
+#include "engine/assets/TemplateInstancer.h"
 #include "foundation/utils/CommonFunction.h"
 
 namespace zumzum::test {
@@ -62,6 +66,22 @@ TEST_F(BuffTest, ClearEndsEveryBuffOfTheBattle) {
     buffs->AddBuff(kShippedFreeze, piece);
     ASSERT_NE(buffs->FindBag(*piece), nullptr);
     EXPECT_NE(Effect(*buffs->FindBag(*piece), Status::Frozen), nullptr);
+}
+
+TEST_F(BuffTest, ASceneTemplateMayHoldTheBuffSystemAndACopyStartsWithoutBags) {
+    std::vector<std::string> errors;
+    engine::GameObject* scene = engine::TemplateInstancer::Instantiate(
+        nlohmann::json::parse(R"({"name": "GameCore", "components": [{"type": "BuffSystem"}]})"), nullptr,
+        errors);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    auto* placed = scene->GetComponent<BuffSystem>();
+    EXPECT_EQ(BuffSystem::Instance(), placed) << "the one woken last serves";
+
+    placed->AddBuff(kShippedBurn, Piece({}, 100));
+    engine::GameObject* copy = engine::GameObject::Instantiate(*scene, nullptr);
+    EXPECT_TRUE(copy->GetComponent<BuffSystem>()->monsterBuffDict.empty());
+    EXPECT_EQ(placed->monsterBuffDict.size(), 1u);
 }
 
 TEST_F(BuffTest, EveryShippedBuffStatusHasAnEffectTemplate) {
