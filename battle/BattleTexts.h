@@ -11,5 +11,7 @@ inline constexpr std::string_view kSpawnCellTaken = "出生点有怪，不出怪
 /// Followed by the bullet id.
 inline constexpr std::string_view kNoBulletPool = "怪物子弹对象池中不存在此子弹ID : ";
 inline constexpr std::string_view kBossLabel = "Boss";
+/// Followed by the buff id.
+inline constexpr std::string_view kBuffLimitZero = "可挂载数量不能为0 ： ";
 
 }  // namespace zumzum::BattleTexts

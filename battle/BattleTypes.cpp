@@ -2,6 +2,7 @@
 
 #include "battle/GameCtrl.h"
 #include "battle/board/MyStageInfo.h"
+#include "battle/buffs/BuffTypes.h"
 #include "battle/effects/EffectTypes.h"
 #include "battle/monsters/AddBallChessObj.h"
 #include "battle/monsters/BaseMonster.h"
@@ -49,6 +50,7 @@ void RegisterBattleTypes() {
             .Field("monsterShowTipsParent", &GameCtrl::monsterShowTipsParent)
             .Field("layerText", &GameCtrl::layerText);
         RegisterEffectTypes();
+        RegisterBuffTypes();
         DataObjectTypes::Registry().Register(std::string(MyStageInfo::kTypeName), &MyStageInfo::FromFields);
         return true;
     }();
