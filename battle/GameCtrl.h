@@ -101,6 +101,9 @@ class GameCtrl : public engine::Behaviour {
     void ResetData();
     void OnReStartCallBack();
     void OnReplayCallBack();
+    /// Adds or removes the controller's bus listeners (from stage entry to the scene's exit).
+    void InitEvent() { HookBus(true); }
+    void UnInitEvent() { HookBus(false); }
 
     /// Every layer has spawned and no boss is left on the board.
     bool CheckPassStage() const;

@@ -95,7 +95,7 @@ void GameCtrl::OnEnterMain() {
     if (PlayerCtrl* player = PlayerCtrl::Current()) player->UpdatePlayerHP();
     StageDropManager::instance()->RegisterEvent();
     SetCanShoot(false);
-    HookBus(true);
+    InitEvent();
     ResetData();
     const auto load = [this] { LoadStageData(Data::Instance()->HomeLevelIndex); };
     if (PlayerCtrl* player = PlayerCtrl::Current())
@@ -105,7 +105,7 @@ void GameCtrl::OnEnterMain() {
 }
 
 void GameCtrl::OnExitGameScene() {
-    HookBus(false);
+    UnInitEvent();
     GameData::ClearOnExitScene();
     StageDropManager::instance()->RemoveEvent();
     BallSystem::Instance()->ClearOnExitScene();
@@ -116,7 +116,7 @@ void GameCtrl::OnExitGameScene() {
 }
 
 void GameCtrl::OnDestroy() {
-    HookBus(false);
+    UnInitEvent();
     ResetSpeed();
 }
 
