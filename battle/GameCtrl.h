@@ -95,6 +95,10 @@ class GameCtrl : public engine::Behaviour {
     void InitGameScene();
     /// The ball pool.
     void InitGameScenePool();
+    /// Gives the pieces their collider switch and the balls the player's attack.
+    static void WireBattleSeams();
+    /// Lays the physics grid over the board's cells, one piece per grid cell.
+    void AlignPhysicsGrid();
     /// Enters the stage of Data.HomeLevelIndex.
     void OnEnterMain();
     void OnExitGameScene();

@@ -80,6 +80,7 @@ void GameCtrl::InitGameScene() {
     EffectSystem::Instance()->EffectParent = EffectParent;
     StageDropManager::instance()->dropParent = dropParent;
     GameData::InitMoveSequenceList();
+    WireBattleSeams();
     if (line) line->InitHelpLine();
 }
 
