@@ -7,6 +7,7 @@
 #include "battle/balls/Ball.h"
 #include "battle/balls/BallSystem.h"
 #include "battle/board/GameData.h"
+#include "battle/buffs/BuffSystem.h"
 #include "battle/drops/StageDropManager.h"
 #include "battle/effects/EffectSystem.h"
 #include "battle/monsters/BaseMonster.h"
@@ -111,6 +112,7 @@ void GameCtrl::OnExitGameScene() {
     StageDropManager::instance()->RemoveEvent();
     BallSystem::Instance()->ClearOnExitScene();
     SkillSystem::Instance()->Clear();
+    BuffSystem::Instance()->Clear();
     EffectSystem::Instance()->ClearOnExitScene();
     allMonsterPools.clear();
     engine::Object::Destroy(gameObject());
@@ -132,6 +134,7 @@ void GameCtrl::ResetData() {
     BallSystem::Instance()->Clear();
     StageDropManager::instance()->Clear();
     SkillSystem::Instance()->Clear();
+    BuffSystem::Instance()->Clear();
     GameData::ClearOnStart();
     SetBallUIPosition(0);
     m_nextStartShootPointX = 0;
@@ -189,6 +192,7 @@ void GameCtrl::HookBus(bool hook) {
 
 void GameCtrl::OnPlayerRoundStart() {
     SetCanShoot(true);
+    BuffSystem::Instance()->OnPlayerRoundStart();
 }
 
 void GameCtrl::OnBallReturned(Ball*) {
