@@ -36,18 +36,21 @@ bool HoldsBottom(const BaseMonster& piece) {
     return !piece.isButtomElim() && R::GetMonsterMoveType(piece) == eMonsterActionType::eNormalMove;
 }
 
-/// Pass 1: a wider piece is held up by anything held up or any obstacle below it in its columns and
-/// rightward, up to the first column that blocks it.
+/// Pass 1: a wider piece is held up by anything held up or any obstacle below it in its columns, scanned
+/// left to right up to the first column that blocks it.
 void MarkWiderPieces() {
     ForEachAnchor([](BaseMonster& piece) {
         if (IsSingleCell(piece) || !R::IsCanMove(piece) || !R::IsOnNormalSequence(piece)) return;
         bool blocked = false;
         bool obstacle = false;
-        for (int column = piece.x; column < GameData::MonsterXCount && !blocked; ++column) {
+        const int lastColumn = std::min(piece.x + piece.GetSizeType().x, GameData::MonsterXCount);
+        for (int column = piece.x; column < lastColumn && !blocked; ++column) {
             for (int row = piece.y; row >= 0; --row) {
                 BaseMonster* held = GameData::GetCell({column, row});
                 if (held == nullptr) continue;
-                if (piece.y == 0 && GameData::GetMonster({column, row}) == &piece && HoldsBottom(piece)) {
+                // In row 0 the piece's own bottom cells stand for the piece itself.
+                if (piece.y == 0 && GameData::GetMonster({column, row}) == &piece) held = &piece;
+                if (held == &piece && piece.y == 0 && HoldsBottom(piece)) {
                     piece.isNotIntercept = false;
                     blocked = true;
                 } else if (!held->isPlaceHolder() && held->isObs()) {
@@ -181,7 +184,8 @@ bool MonsterMovePipeline::RandomMoveMonster(const std::vector<BaseMonster*>& ran
             continue;
         }
         GameData::AddMonster(*target, piece);
-        piece->SetMonsterTopSiblingIndex();
+        if (R::GetMonsterMoveType(*piece) == eMonsterActionType::eJumpMove)
+            piece->SetMonsterTopSiblingIndex();
         engine::Tween::LocalMove(piece->transform(), R::CellPosition(*piece, *target),
                                  R::RandomMoveTime(*piece));
     }
