@@ -252,6 +252,11 @@ TEST_P(MonsterMovePipelineTest, GridAndWaitAfterEachStep) {
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(SoundsPlayed(), c.sounds);
     for (const auto& [piece, letter] : letters) {
+        // The slides have caught up: every piece is drawn on its cell (100 units a cell, no gap).
+        const engine::Vector2Int size = piece->GetSizeType();
+        const engine::Vector3 drawn = piece->transform()->localPosition();
+        EXPECT_NEAR(drawn.x, 100 * ((size.x - 1) * 0.5f + piece->x), 1e-3f) << letter;
+        EXPECT_NEAR(drawn.y, 100 * ((size.y - 1) * 0.5f + piece->y), 1e-3f) << letter;
         EXPECT_FALSE(piece->isMove) << letter;
         EXPECT_TRUE(piece->isNotIntercept) << letter;
         EXPECT_FALSE(piece->isObsIntercept) << letter;
