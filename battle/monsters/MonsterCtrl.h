@@ -1,6 +1,6 @@
 #pragma once
-// The board-wide operations of the monster phase. Only the spawn's call exists so far; the rounds and the
-// move pipeline are not built yet.
+// The board-wide operations of the monster phase. The rounds are not built yet.
+#include <functional>
 
 namespace engine {
 class Transform;
@@ -15,6 +15,8 @@ class MonsterCtrl {
     MonsterCtrl() = delete;
     /// The entry effect of a new piece under parent. Not built yet: shows nothing.
     static void ShowMonsterInEffect(BaseMonster* monster, engine::Transform* parent);
+    /// Moves the board's pieces in four timed steps, then calls callback once.
+    static void MoveMonster(std::function<void()> callback);
 };
 
 }  // namespace zumzum

@@ -1,0 +1,201 @@
+#include "battle/monsters/MonsterMovePipeline.h"
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "battle/board/GameData.h"
+#include "battle/monsters/BaseMonster.h"
+#include "battle/monsters/MonsterMoveRules.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/tween/Tween.h"
+
+namespace zumzum {
+
+namespace {
+using engine::Vector2Int;
+using R = MonsterMoveRules;
+
+/// Every anchor, column by column from column 0 and bottom to top; cells are read as the visit goes.
+void ForEachAnchor(const std::function<void(BaseMonster&)>& visit) {
+    for (int column = 0; column < GameData::MonsterXCount; ++column)
+        for (int row = 0; row < GameData::MonsterYCount; ++row)
+            if (BaseMonster* piece = GameData::GetCell({column, row});
+                piece != nullptr && !piece->isPlaceHolder())
+                visit(*piece);
+}
+
+bool IsSingleCell(BaseMonster& piece) {
+    return piece.GetSizeType() == Vector2Int{1, 1};
+}
+
+/// A bottom-row walker that stays on the board holds up its column.
+bool HoldsBottom(const BaseMonster& piece) {
+    return !piece.isButtomElim() && R::GetMonsterMoveType(piece) == eMonsterActionType::eNormalMove;
+}
+
+/// Pass 1: a wider piece is held up by anything held up or any obstacle below it in its columns, scanned
+/// left to right up to the first column that blocks it.
+void MarkWiderPieces() {
+    ForEachAnchor([](BaseMonster& piece) {
+        if (IsSingleCell(piece) || !R::IsCanMove(piece) || !R::IsOnNormalSequence(piece)) return;
+        bool blocked = false;
+        bool obstacle = false;
+        const int lastColumn = std::min(piece.x + piece.GetSizeType().x, GameData::MonsterXCount);
+        for (int column = piece.x; column < lastColumn && !blocked; ++column) {
+            for (int row = piece.y; row >= 0; --row) {
+                BaseMonster* held = GameData::GetCell({column, row});
+                if (held == nullptr) continue;
+                // In row 0 the piece's own bottom cells stand for the piece itself.
+                if (piece.y == 0 && GameData::GetMonster({column, row}) == &piece) held = &piece;
+                if (held == &piece && piece.y == 0 && HoldsBottom(piece)) {
+                    piece.isNotIntercept = false;
+                    blocked = true;
+                } else if (!held->isPlaceHolder() && held->isObs()) {
+                    blocked = obstacle = true;
+                } else if (!held->isNotIntercept) {
+                    blocked = true;
+                }
+            }
+        }
+        piece.isNotIntercept = !blocked;
+        piece.isObsIntercept = obstacle;
+    });
+}
+
+/// Pass 2: each column bottom to top, carrying whether the cell below is blocked and by an obstacle.
+void MarkColumns() {
+    for (int column = 0; column < GameData::MonsterXCount; ++column) {
+        bool belowBlocked = false;
+        bool belowObstacle = false;
+        for (int row = 0; row < GameData::MonsterYCount; ++row) {
+            BaseMonster* piece = GameData::GetMonster({column, row});
+            if (piece == nullptr) {
+                belowBlocked = belowObstacle = false;
+            } else if (row == 0 && HoldsBottom(*piece)) {
+                piece->isNotIntercept = false;
+                belowBlocked = true;
+            } else if (piece->isObs()) {
+                belowBlocked = belowObstacle = true;
+            } else if (R::IsOnNormalSequence(*piece)) {
+                if (!R::IsCanMove(*piece)) {
+                    belowBlocked = true;
+                    belowObstacle = belowObstacle || piece->isObsIntercept;
+                }
+                piece->isNotIntercept = !belowBlocked;
+                piece->isObsIntercept = belowObstacle;
+            } else {
+                belowBlocked = true;
+            }
+        }
+    }
+}
+
+/// Lifts every piece that passes take off the grid, in visiting order.
+void Lift(std::vector<BaseMonster*>& lifted, const std::function<bool(BaseMonster&)>& take) {
+    lifted.clear();
+    ForEachAnchor([&](BaseMonster& piece) {
+        if (!take(piece)) return;
+        lifted.push_back(&piece);
+        GameData::RemoveMonster({piece.x, piece.y});
+    });
+}
+
+/// Whether the row below the piece's footprint is empty, so the piece can step down into it.
+bool IsFreeBelow(BaseMonster& piece) {
+    const Vector2Int size = piece.GetSizeType();
+    for (int column = piece.x; column < piece.x + size.x; ++column)
+        if (GameData::GetCell({column, piece.y - 1}) != nullptr) return false;
+    return true;
+}
+
+/// Pass 4: free walkers step down one row, rows upward; each slide lasts the longest duration met so far.
+float MoveWalkersDown() {
+    float longest = 0;
+    for (int row = 1; row < GameData::MonsterYCount; ++row) {
+        for (int column = 0; column < GameData::MonsterXCount; ++column) {
+            BaseMonster* piece = GameData::GetCell({column, row});
+            if (piece == nullptr || piece->isPlaceHolder() || !piece->isNotIntercept ||
+                R::GetMonsterMoveType(*piece) != eMonsterActionType::eNormalMove)
+                continue;
+            // A wider piece held up in one column keeps the pieces above it in another where they are.
+            if (!IsFreeBelow(*piece)) {
+                piece->isNotIntercept = false;
+                continue;
+            }
+            longest = std::max(longest, R::NormalMoveTime());
+            MonsterMovePipeline::MoveTo(*piece, {column, row - 1}, longest);
+        }
+    }
+    return longest;
+}
+
+/// A random place of the piece's width among the free squares, or none.
+std::optional<Vector2Int> PickFreeSquare(BaseMonster& piece) {
+    const Vector2Int size = piece.GetSizeType();
+    std::vector<Vector2Int> candidates;
+    for (const auto& [cell, side] : GameData::GetMaxSizeDict(false, false))
+        if (side == size.x && GameData::IsFootprintFree(cell, size)) candidates.push_back(cell);
+    if (candidates.empty()) return std::nullopt;
+    return candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
+}
+
+/// The first place anywhere on the board where the whole footprint is free.
+std::optional<Vector2Int> FirstFreeFootprint(BaseMonster& piece) {
+    const Vector2Int size = piece.GetSizeType();
+    for (int column = 0; column < GameData::MonsterXCount; ++column)
+        for (int row = 0; row < GameData::MonsterYCount; ++row)
+            if (GameData::IsFootprintFree({column, row}, size)) return Vector2Int{column, row};
+    return std::nullopt;
+}
+}  // namespace
+
+void MonsterMovePipeline::MoveTo(BaseMonster& piece, Vector2Int cell, float seconds) {
+    GameData::MoveMonster(&piece, cell);
+    engine::Tween::LocalMove(piece.transform(), R::CellPosition(piece, cell), seconds);
+}
+
+float MonsterMovePipeline::MonsterNormalMove(std::vector<BaseMonster*>& randomMonsterList) {
+    MarkWiderPieces();
+    MarkColumns();
+    Lift(randomMonsterList, [](BaseMonster& piece) {
+        return R::IsCanMove(piece) && R::IsOnNormalSequence(piece) &&
+               R::GetMonsterMoveType(piece) != eMonsterActionType::eNormalMove;
+    });
+    return MoveWalkersDown();
+}
+
+bool MonsterMovePipeline::RandomMoveMonster(const std::vector<BaseMonster*>& randomMoveMonsterList, bool) {
+    if (randomMoveMonsterList.empty()) return false;
+    for (BaseMonster* piece : randomMoveMonsterList) {
+        if (piece->isPlaceHolder()) continue;
+        const Vector2Int home{piece->x, piece->y};
+        std::optional<Vector2Int> target = PickFreeSquare(*piece);
+        // Without a square of its width it stays where it was, or takes the first place it fits when a
+        // walker has stepped into its old cell.
+        if (!target && GameData::IsFootprintFree(home, piece->GetSizeType())) target = home;
+        if (!target) target = FirstFreeFootprint(*piece);
+        if (!target) {
+            engine::Log::Error("Move pipeline: no free place for the piece from " + std::to_string(home.x) +
+                               " " + std::to_string(home.y) + "; it leaves the board");
+            piece->gameObject()->SetActive(false);
+            continue;
+        }
+        GameData::AddMonster(*target, piece);
+        if (R::GetMonsterMoveType(*piece) == eMonsterActionType::eJumpMove)
+            piece->SetMonsterTopSiblingIndex();
+        engine::Tween::LocalMove(piece->transform(), R::CellPosition(*piece, *target),
+                                 R::RandomMoveTime(*piece));
+    }
+    return true;
+}
+
+void MonsterMovePipeline::GetRandomBossList(std::vector<BaseMonster*>& bossMonsterList) {
+    Lift(bossMonsterList, [](BaseMonster& piece) {
+        return R::IsCanMove(piece) && R::IsMoveOnCurSequence(piece, eMonsterActionType::eJumpMove, true);
+    });
+}
+
+}  // namespace zumzum
