@@ -11,6 +11,8 @@
 #include "battle/drops/StageDropManager.h"
 #include "battle/effects/EffectSystem.h"
 #include "battle/monsters/BaseMonster.h"
+#include "battle/monsters/MonsterCtrl.h"
+#include "battle/monsters/MonsterMovePipeline.h"
 #include "battle/monsters/MonsterTypes.h"
 #include "battle/player/PlayerCtrl.h"
 #include "battle/skills/ComboSystem.h"
@@ -237,8 +239,9 @@ void GameCtrl::MonsterMoveStep() {
         GameOver();
         return;
     }
-    // The move pipeline is not built yet: the pieces stay where they are.
-    MonsterLayerStep();
+    // The pipeline's waits are owned by the controller's object, so this call dies with it.
+    MonsterMovePipeline::timerOwner = gameObject();
+    MonsterCtrl::MoveMonster([this] { MonsterLayerStep(); });
 }
 
 void GameCtrl::MonsterLayerStep() {

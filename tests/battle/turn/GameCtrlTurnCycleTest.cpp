@@ -33,8 +33,11 @@ TEST_F(TurnCycleTest, ATurnRunsBallPhaseThenTheMonsterWaitsThenTheNextLayer) {
     EndBallPhase();
     EXPECT_EQ(BallSystem::Instance()->TotalBallCount(), 3) << "the turn's extra balls come at its end";
     EXPECT_EQ(ctrl->needAddBalls, 0);
-    // Neither attack round found a ready piece, so neither waits its settings time.
+    // Neither attack round found a ready piece, so neither waits its settings time; the slime walks down
+    // through the move steps, then the next layer comes.
     Seconds(0.25f);
+    EXPECT_EQ(GameData::CurStageLayer, 2) << "the pieces are still moving";
+    Seconds(2.0f);
     EXPECT_EQ(GameData::CurStageLayer, 3);
     EXPECT_TRUE(ctrl->isCanShoot);
 }
