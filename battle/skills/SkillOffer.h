@@ -13,7 +13,7 @@ class SkillOffer {
     SkillOffer(std::vector<SkillConfigInfo*> rows, const std::vector<int>& takenIds, int normalBalls);
 
     /// Ids of the offerable rows, in table order.
-    const std::vector<int>& Eligible() const { return _eligible; }
+    std::vector<int> Eligible() const { return _eligible; }
     /// A uniformly drawn offerable row not in showList; null when every offerable row is shown.
     SkillConfigInfo* Draw(const std::vector<SkillConfigInfo*>& showList) const;
     /// Up to count different offerable rows, in draw order; fewer when fewer are offerable.
