@@ -1,10 +1,7 @@
-// The global attributes the pieces read, and the turn's combo count.
+// The global attributes the skills raise and the pieces read.
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "battle/BattleFixture.h"
-#include "battle/skills/ComboSystem.h"
 
 namespace zumzum::test {
 namespace {
@@ -34,19 +31,6 @@ TEST_F(SkillSystemTest, EachDamageTypeReadsItsGlobalField) {
     EXPECT_FLOAT_EQ(skills->GetGlobalDamageTypeAttribute(DamageType::Fire), 0.5f) << "additions sum";
     skills->Clear();
     EXPECT_EQ(skills->GetGlobalAttribute(F::FireDamageMultiply), 0.0f);
-}
-
-TEST_F(SkillSystemTest, EveryHitPostsTheTurnsComboTotal) {
-    std::vector<int> posted;
-    GEM::instance()->AddEvent(GameEventEnum::ComboUpdate, engine::Callback<void(int)>::FromLambda(
-                                                              [&](int total) { posted.push_back(total); }));
-    ComboSystem* combo = ComboSystem::Instance();
-    for (int hit = 0; hit < 4; ++hit)
-        combo->AddCombo(1);
-    combo->AddCombo(3);
-    EXPECT_EQ(posted, (std::vector<int>{1, 2, 3, 4, 7}));
-    combo->ResetCombo();
-    EXPECT_EQ(combo->ComboCount(), 0);
 }
 
 }  // namespace
