@@ -194,6 +194,7 @@ void GameCtrl::HookBus(bool hook) {
 
 void GameCtrl::OnPlayerRoundStart() {
     SetCanShoot(true);
+    SkillSystem::Instance()->AddRound();
     BuffSystem::Instance()->OnPlayerRoundStart();
 }
 
