@@ -159,12 +159,8 @@ void GameCtrl::OnReplayCallBack() {
 }
 
 void GameCtrl::HookBus(bool hook) {
-    auto* bus = GEM::instance();
-    const auto apply = [bus, hook](GameEventEnum member, const auto& handler) {
-        if (hook)
-            bus->AddEvent(member, handler);
-        else
-            bus->RemoveEvent(member, handler);
+    const auto apply = [hook](GameEventEnum member, const auto& handler) {
+        GEM::Hook(hook, member, handler);
     };
     using Pointer = engine::Callback<void(engine::PointerEventData)>;
     using Object = engine::Callback<void(engine::GameObject*)>;

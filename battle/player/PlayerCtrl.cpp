@@ -186,12 +186,8 @@ void PlayerCtrl::RemapReferences(const engine::CloneMap& map) {
 }
 
 void PlayerCtrl::HookBus(bool hook) {
-    auto* bus = GEM::instance();
-    const auto apply = [bus, hook](GameEventEnum member, const auto& handler) {
-        if (hook)
-            bus->AddEvent(member, handler);
-        else
-            bus->RemoveEvent(member, handler);
+    const auto apply = [hook](GameEventEnum member, const auto& handler) {
+        GEM::Hook(hook, member, handler);
     };
     apply(GameEventEnum::PlayerHit,
           engine::Callback<void(PlayerHitArgs)>::bind<&PlayerCtrl::OnPlayerHit>(this));
