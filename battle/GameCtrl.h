@@ -1,6 +1,7 @@
 #pragma once
-// The battle's turn controller. So far it holds the stage layout and spawns its layers onto the board; the
-// turns themselves are not built yet.
+// The battle's turn controller: enters a stage, spawns its layers, and drives the turns (aim and launch, the
+// ball phase, the pick-up, the monster phase, the next layer) to a pass or a loss.
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -9,20 +10,46 @@
 #include <vector>
 
 #include "MonsterConfigInfo.gen.h"
+#include "battle/BattleEvents.h"
 #include "battle/board/MyStageInfo.h"
 #include "battle/board/StageLayoutFaults.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2Int.h"
+#include "engine/time/Routine.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/core/ObjPool.h"
 
 namespace zumzum {
 
+class Ball;
+class BaseMonster;
+class HelpLine;
+
+/// The stage state; only eOver and ePass change behaviour.
+enum class EGameState { eInit = 0, ePlayering = 1, eOver = 2, ePass = 3 };
+
+/// The member's name.
+std::string_view ToString(EGameState state);
+
 class GameCtrl : public engine::Behaviour {
   public:
+    static constexpr std::string_view kCanvasTag = "GameCanvas";
+    static constexpr std::string_view kSceneTemplate = "GameScene";
+    static constexpr int kRecallTicks = 15;
+    static constexpr int kEnterSound = 19;
+    static constexpr int kCancelSound = 10;
+    static constexpr float kPassCheckDelay = 0.2f;
+    static constexpr float kResultDelay = 2.0f;
+    static constexpr float kFailedResultDelay = 1.0f;
+
+    /// The controller of the "GameScene" instanced under the object tagged "GameCanvas" on first use; null
+    /// (and one error line) without that object.
+    static GameCtrl* Instance();
+
     /// The loaded layout.
     std::shared_ptr<const MyStageInfo> m_info;
     /// What the layout check found in m_info; faulty records spawn nothing.
@@ -36,13 +63,76 @@ class GameCtrl : public engine::Behaviour {
     engine::Ref<engine::Transform> chess_parent;
     engine::Ref<engine::Transform> monsterShowTipsParent;
     engine::Ref<engine::Text> layerText;
+    /// The launch point, the launcher graphic under the same parent, and the aim line.
+    engine::Ref<engine::Transform> ballStartPoint;
+    engine::Ref<engine::Transform> ballUI;
+    engine::Ref<HelpLine> line;
+    /// Releases over this area cancel the aim.
+    engine::Ref<engine::RectTransform> bg_canelShoot;
+    engine::Ref<engine::GameObject> combo;
+    engine::Ref<engine::Text> comboText;
+    engine::Ref<engine::GameObject> guideAnim;
+    engine::Ref<engine::Transform> monsterBulletParent;
+    engine::Ref<engine::Transform> dropParent;
+    engine::Ref<engine::Transform> EffectParent;
+
+    EGameState m_gameState = EGameState::eInit;
+    bool isCanShoot = true;
+    /// Balls of kind 1 given at the end of the turn.
+    int needAddBalls = 0;
+    /// The least y of an aim direction.
+    float moveLimitY = 0.3f;
+    float m_nextStartShootPointX = 0;
+    engine::RoutineHandle speedTimeIE;
+    engine::RoutineHandle _returnBackBall;
+
+    /// Where a panel would open: the revive offer (true takes it, by video) and the stage result. Unset, the
+    /// offer is declined and the result only logged.
+    std::function<bool()> decideRevive;
+    std::function<void(bool isPass)> onStageResult;
+
+    /// Hands the scene's parents to the systems that use them and prepares the aim line.
+    void InitGameScene();
+    /// The ball pool.
+    void InitGameScenePool();
+    /// Enters the stage of Data.HomeLevelIndex.
+    void OnEnterMain();
+    void OnExitGameScene();
+    void ResetData();
+    void OnReStartCallBack();
+    void OnReplayCallBack();
+
+    /// Every layer has spawned and no boss is left on the board.
+    bool CheckPassStage() const;
+    void OnPlayerRoundStart();
+    void OnPlayerRoundEnd();
+    /// Step one of the monster phase; the others follow through timers.
+    void MonsterRound();
+    /// Acts on eOver at the monster phase's move step: the revive offer the first time, else the loss.
+    void GameOver();
+    void CheckPropButtomElim();
+
+    // Aiming and launch.
+    void OnLanuchDown(engine::PointerEventData pointer);
+    void OnLanuchMove(engine::PointerEventData pointer);
+    void OnLanuchUp(engine::PointerEventData pointer);
+    void LanuchBall(engine::Vector2 dir);
+    void StartSpeed();
+    void ResetSpeed();
+    void SetCanShoot(bool canShoot);
+    void UpdateHoldBallCount();
+    void UpdateTriggerBackBall();
+    void StopTriggerBackBall();
+    void SetBallUIPosition(float x);
+    void IsShowGuideAnim(bool isShow);
 
     /// Loads the layout "StageInfo" + stage and starts it (StartStage). Without the layout, or with a fault
     /// of the stage's own fields, it logs and nothing spawns: nullopt. Otherwise the first layer's entry
     /// time, after which the turn controller starts the first turn.
     std::optional<float> LoadStageData(int stage);
-    /// Checks the layout (one log line per fault), sizes the board and spawns the first layer; nullopt, with
-    /// nothing spawned, when the stage's own fields are faulty. Does not yet give the player the first ball.
+    /// Checks the layout (one log line per fault), sizes the board, gives the first ball, spawns the first
+    /// layer and starts the first turn once its entry animations have played; nullopt, with nothing spawned,
+    /// when the stage's own fields are faulty.
     std::optional<float> StartStage(std::shared_ptr<const MyStageInfo> info, std::string_view name);
     /// Spawns the next layer, or the boss-phase pieces once every layer has spawned; the longest entry time
     /// of the pieces made, 0 when none.
@@ -66,9 +156,42 @@ class GameCtrl : public engine::Behaviour {
     void UpdateLayerLabel(bool isCreateBoss);
 
   protected:
+    void OnDestroy() override;
     void RemapReferences(const engine::CloneMap& map) override;
 
   private:
+    /// Adds (true) or removes the controller's bus listeners.
+    void HookBus(bool hook);
+    void OnBallShot(Ball* ball);
+    void OnBallReturned(Ball* ball);
+    void OnAllBallsReturned();
+    void OnComboUpdate(int count);
+    void OnFristBallBack(engine::Vector3 position);
+    void OnGuideAnim();
+    void OnUpdateCurBallCount();
+    void OnChessCallBack(engine::GameObject* object);
+    void OnChessWipeout(BaseMonster* piece);
+    void OnMonsterButtomElim(engine::GameObject* object);
+    void OnAddBallsWipeOutCallBack(BaseMonster* piece);
+    void OnGameOver();
+    void OnStagePass();
+    void OnResurgenceCallBack(eResurgenceType type);
+    void OnGetSkill(int count);
+    /// The monster phase after the normal attacks, after the boss attacks, after the moves, after the layer.
+    void MonsterBossRound();
+    void MonsterMoveStep();
+    void MonsterLayerStep();
+    void MonsterRoundEnd();
+    /// The delayed check after a removal.
+    void PassCheck(engine::Ref<BaseMonster> removed);
+    void ShowResult(bool isPass);
+    void ShowFailedResult();
+    void ReturnToPool(engine::GameObject* object, const BaseMonster& piece);
+    engine::Routine StartSpeedTime(float waitTime);
+    engine::Routine TriggerBackBall();
+    engine::Routine StageWon();
+    /// The delays of the turn, owned by this object, in scaled time.
+    void After(float seconds, std::function<void()> then);
     /// Spawns a piece of a layer at the drawn cell of the working list, which it leaves (a boss goes where it
     /// fits instead); the piece's entry time.
     float SpawnDrawn(int monsterId, int hp, std::vector<engine::Vector2Int>& working, int drawn);

@@ -4,6 +4,8 @@
 
 #include "battle/BattleTexts.h"
 #include "battle/GameCtrl.h"
+#include "battle/aim/HelpLine.h"
+#include "battle/balls/BallSystem.h"
 #include "battle/board/GameData.h"
 #include "battle/board/StageLayoutCheck.h"
 #include "battle/drops/StageDropManager.h"
@@ -61,6 +63,7 @@ std::optional<float> GameCtrl::StartStage(std::shared_ptr<const MyStageInfo> inf
     GameData::NewGrid(m_info->rowCount);
     GameData::CurStageAtk = m_info->monsterAtk;
     GameData::CurStageHealthVal = m_info->m_bloodBag * static_cast<float>(m_info->monsterAtk);
+    BallSystem::Instance()->AddBall(BallSystem::kNormalBall, 1);
     const float columns = static_cast<float>(m_info->rowCount);
     const float interval = GameData::monsterInterval;
     GameData::monsterWidth = (chessboard_size.x - interval * (columns + 1)) / columns;
@@ -71,7 +74,9 @@ std::optional<float> GameCtrl::StartStage(std::shared_ptr<const MyStageInfo> inf
             {board.x - chessboard_size.x * 0.5f + interval + GameData::monsterWidth * 0.5f,
              board.y - chessboard_size.y * 0.5f + GameData::monsterHeight * 0.5f, 0});
     }
-    return CreateLayerMonster();
+    const float entry = CreateLayerMonster();
+    After(entry, [this] { OnPlayerRoundStart(); });
+    return entry;
 }
 
 bool GameCtrl::isTopLayer() const {
@@ -248,6 +253,16 @@ void GameCtrl::RemapReferences(const engine::CloneMap& map) {
     map.Remap(chess_parent);
     map.Remap(monsterShowTipsParent);
     map.Remap(layerText);
+    map.Remap(ballStartPoint);
+    map.Remap(ballUI);
+    map.Remap(line);
+    map.Remap(bg_canelShoot);
+    map.Remap(combo);
+    map.Remap(comboText);
+    map.Remap(guideAnim);
+    map.Remap(monsterBulletParent);
+    map.Remap(dropParent);
+    map.Remap(EffectParent);
 }
 
 }  // namespace zumzum

@@ -1,11 +1,15 @@
 #include "battle/balls/BallEffects.h"
 
+#include "battle/effects/EffectSystem.h"
+
 namespace zumzum::ball_effects {
 
-// Not built yet: the effect templates, their pools and their timing belong to the battle effects service.
-void ShowLightEffect(eEffectType, engine::Vector2, engine::Vector2) {}
+void ShowLightEffect(eEffectType type, engine::Vector2 worldPos, engine::Vector2 scale) {
+    EffectSystem::Instance()->ShowLightEffect(type, worldPos, scale);
+}
 
-// Not built yet, for the same reason.
-void ShowThunderEffect(const std::vector<engine::Vector2>&) {}
+void ShowThunderEffect(const std::vector<engine::Vector2>& chainList) {
+    EffectSystem::Instance()->ShowThunderEffect(chainList);
+}
 
 }  // namespace zumzum::ball_effects

@@ -1,0 +1,159 @@
+// GameCtrl: aiming, launch, the speed-up, the recall timer, the combo display and the next launch point.
+#include <string>
+
+#include "SoundInfo.gen.h"
+#include "battle/GameCtrl.h"
+#include "battle/aim/AimMath.h"
+#include "battle/aim/HelpLine.h"
+#include "battle/balls/BallSystem.h"
+#include "battle/board/GameData.h"
+#include "battle/player/PlayerCtrl.h"
+#include "data/settings/GameSceneConfig.h"
+#include "engine/core/GameObject.h"
+#include "engine/device/Screen.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Tween.h"
+#include "foundation/core/MyDebug.h"
+#include "foundation/events/GEM.h"
+#include "foundation/utils/Commonfun.h"
+
+namespace zumzum {
+
+namespace {
+
+constexpr std::string_view kRecallLine = "触发收回小球";
+constexpr float kComboStartScale = 3;
+constexpr float kComboTweenSeconds = 0.15f;
+
+void PostPlayerAnim(std::string_view name) {
+    GEM::instance()->OnEvent(GameEventEnum::ChangePlayerAnim, std::string(name));
+}
+
+}  // namespace
+
+void GameCtrl::OnLanuchDown(engine::PointerEventData) {
+    IsShowGuideAnim(false);
+}
+
+void GameCtrl::OnLanuchMove(engine::PointerEventData pointer) {
+    if (!isCanShoot || !ballStartPoint || !bg_canelShoot) return;
+    const AimTouch touch = AimMath::ReadTouch(
+        pointer.position,
+        {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())},
+        *ballStartPoint, *bg_canelShoot, moveLimitY);
+    if (!line) return;
+    if (touch.inCancelArea)
+        line->StopDrawHelpLine();
+    else
+        line->DrawHelpLine(*ballStartPoint, touch.direction);
+}
+
+void GameCtrl::OnLanuchUp(engine::PointerEventData pointer) {
+    if (!isCanShoot || !ballStartPoint || !bg_canelShoot) return;
+    const AimTouch touch = AimMath::ReadTouch(
+        pointer.position,
+        {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())},
+        *ballStartPoint, *bg_canelShoot, moveLimitY);
+    if (touch.inCancelArea) {
+        Commonfun::PlayAudio(kCancelSound);
+    } else {
+        SetCanShoot(false);
+        LanuchBall(touch.direction);
+        PostPlayerAnim(GameData::playerAtkAnim);
+    }
+    if (line) line->StopDrawHelpLine();
+}
+
+void GameCtrl::LanuchBall(engine::Vector2 dir) {
+    BallSystem::Instance()->ShootAllBalls(ballStartPoint ? ballStartPoint->position() : engine::Vector3{},
+                                          dir);
+    std::shared_ptr<GameSceneConfig> config = GameData::gameConfig();
+    if (speedTimeIE.id() != 0) StopCoroutine(speedTimeIE);
+    speedTimeIE = StartCoroutine(StartSpeedTime(config ? config->ballMoveSpeed : 0.0f));
+}
+
+engine::Routine GameCtrl::StartSpeedTime(float waitTime) {
+    co_await engine::WaitSeconds(waitTime);
+    speedTimeIE = {};
+    StartSpeed();
+}
+
+void GameCtrl::StartSpeed() {
+    engine::Time::SetTimeScale(static_cast<float>(GameData::SpeedTimeScale));
+}
+
+void GameCtrl::ResetSpeed() {
+    if (speedTimeIE.id() != 0) StopCoroutine(speedTimeIE);
+    speedTimeIE = {};
+    engine::Time::SetTimeScale(static_cast<float>(GameData::NormalTimeScale));
+}
+
+void GameCtrl::OnBallShot(Ball*) {
+    UpdateHoldBallCount();
+}
+
+void GameCtrl::UpdateHoldBallCount() {
+    if (BallSystem::Instance()->HoldBallCount() != 0) return;
+    UpdateTriggerBackBall();
+    PostPlayerAnim(GameData::playerAtkEndAnim);
+}
+
+void GameCtrl::OnUpdateCurBallCount() {
+    // The ball count label belongs to the head-up display, which is not built yet.
+}
+
+void GameCtrl::SetCanShoot(bool canShoot) {
+    isCanShoot = canShoot;
+}
+
+void GameCtrl::UpdateTriggerBackBall() {
+    StopTriggerBackBall();
+    _returnBackBall = StartCoroutine(TriggerBackBall());
+}
+
+void GameCtrl::StopTriggerBackBall() {
+    if (_returnBackBall.id() != 0) StopCoroutine(_returnBackBall);
+    _returnBackBall = {};
+}
+
+engine::Routine GameCtrl::TriggerBackBall() {
+    for (int tick = 0; tick < kRecallTicks; ++tick)
+        co_await engine::WaitSeconds(1.0f);
+    MyDebug::LogCyan(kRecallLine);
+    _returnBackBall = {};
+    BallSystem::Instance()->ReturnAllBalls(true);
+}
+
+void GameCtrl::OnComboUpdate(int count) {
+    UpdateTriggerBackBall();
+    if (combo && !combo->activeInHierarchy()) combo->SetActive(true);
+    if (!comboText) return;
+    engine::Transform* text = comboText->transform();
+    text->SetLocalScale({kComboStartScale, kComboStartScale, kComboStartScale});
+    engine::Tween::Scale(text, 1.0f, kComboTweenSeconds);
+    comboText->SetText(std::to_string(count));
+}
+
+void GameCtrl::OnFristBallBack(engine::Vector3 position) {
+    if (!ballUI || ballUI->parent() == nullptr) return;
+    m_nextStartShootPointX =
+        AimMath::NextLaunchX(*ballUI->parent(), position, chessboard_size.x, GameData::ballRadius);
+    SetBallUIPosition(m_nextStartShootPointX);
+}
+
+void GameCtrl::SetBallUIPosition(float x) {
+    if (!ballUI) return;
+    const engine::Vector3 at = ballUI->localPosition();
+    ballUI->SetLocalPosition({x, at.y, 0});
+    if (PlayerCtrl* player = PlayerCtrl::Current()) player->SetPlayMove(x);
+}
+
+void GameCtrl::OnGuideAnim() {
+    IsShowGuideAnim(true);
+}
+
+void GameCtrl::IsShowGuideAnim(bool isShow) {
+    if (guideAnim) guideAnim->SetActive(isShow);
+}
+
+}  // namespace zumzum

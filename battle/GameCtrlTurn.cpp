@@ -1,0 +1,361 @@
+// GameCtrl: stage entry and exit, the turn cycle, the pieces' removal, the pass and the loss.
+#include <string>
+
+#include "SoundInfo.gen.h"
+#include "battle/GameCtrl.h"
+#include "battle/aim/HelpLine.h"
+#include "battle/balls/Ball.h"
+#include "battle/balls/BallSystem.h"
+#include "battle/board/GameData.h"
+#include "battle/drops/StageDropManager.h"
+#include "battle/effects/EffectSystem.h"
+#include "battle/monsters/BaseMonster.h"
+#include "battle/monsters/MonsterTypes.h"
+#include "battle/player/PlayerCtrl.h"
+#include "battle/skills/ComboSystem.h"
+#include "battle/skills/SkillSystem.h"
+#include "data/player/Data.h"
+#include "data/settings/GameSceneConfig.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "foundation/events/GEM.h"
+#include "foundation/resources/LoadManager.h"
+#include "foundation/timers/DelayFunction.h"
+#include "foundation/utils/Commonfun.h"
+
+namespace zumzum {
+
+namespace {
+
+float ConfigWait(float GameSceneConfig::*field, bool due) {
+    std::shared_ptr<GameSceneConfig> config = GameData::gameConfig();
+    return due && config ? (*config).*field : 0.0f;
+}
+
+// The turn's delays are plain continuations of the controller, not keyed: each runs once.
+DelayFunction::VoidDelegate Continuation(std::function<void()> then) {
+    return DelayFunction::VoidDelegate::FromLambda(std::move(then));
+}
+
+}  // namespace
+
+std::string_view ToString(EGameState state) {
+    switch (state) {
+        case EGameState::eInit:
+            return "eInit";
+        case EGameState::ePlayering:
+            return "ePlayering";
+        case EGameState::eOver:
+            return "eOver";
+        case EGameState::ePass:
+            return "ePass";
+    }
+    return {};
+}
+
+GameCtrl* GameCtrl::Instance() {
+    static engine::Ref<GameCtrl> instance;
+    if (GameCtrl* alive = instance.Get()) return alive;
+    engine::GameObject* canvas = engine::GameObject::FindWithTag(kCanvasTag);
+    if (canvas == nullptr) {
+        engine::Log::Error("Not Find Tag GameCanvas");
+        return nullptr;
+    }
+    engine::GameObject* scene = LoadManager::Load(kSceneTemplate);
+    if (scene == nullptr) return nullptr;
+    scene->transform()->SetParent(canvas->transform(), false);
+    instance = scene->GetComponent<GameCtrl>();
+    return instance.Get();
+}
+
+void GameCtrl::After(float seconds, std::function<void()> then) {
+    DelayFunction::Static_RunFunctionForSeconds(Continuation(std::move(then)), gameObject(), seconds);
+}
+
+void GameCtrl::InitGameScene() {
+    if (chess_content) chessboard_size = chess_content->sizeDelta();
+    if (ballUI && ballStartPoint) ballUI->SetLocalPosition(ballStartPoint->localPosition());
+    GameData::MonsterBulletParent = monsterBulletParent;
+    BallSystem::Instance()->BallRoot = ballStartPoint;
+    EffectSystem::Instance()->EffectParent = EffectParent;
+    StageDropManager::instance()->dropParent = dropParent;
+    GameData::InitMoveSequenceList();
+    if (line) line->InitHelpLine();
+}
+
+void GameCtrl::InitGameScenePool() {
+    BallSystem::Instance()->InitBallPool();
+    StageDropManager::instance()->InitDropPool();
+    engine::Log::Info("GameCtrl: the head-up display is not built; the battle runs without it");
+}
+
+void GameCtrl::OnEnterMain() {
+    Commonfun::PlayAudio(kEnterSound);
+    GameData::EnterGameTime = static_cast<int64_t>(engine::Time::realtimeSinceStartup());
+    if (PlayerCtrl* player = PlayerCtrl::Current()) player->UpdatePlayerHP();
+    StageDropManager::instance()->RegisterEvent();
+    SetCanShoot(false);
+    HookBus(true);
+    ResetData();
+    const auto load = [this] { LoadStageData(Data::Instance()->HomeLevelIndex); };
+    if (PlayerCtrl* player = PlayerCtrl::Current())
+        player->PlayAnim(GameData::playerInAnim, Continuation(load));
+    else
+        load();
+}
+
+void GameCtrl::OnExitGameScene() {
+    HookBus(false);
+    GameData::ClearOnExitScene();
+    StageDropManager::instance()->RemoveEvent();
+    BallSystem::Instance()->ClearOnExitScene();
+    SkillSystem::Instance()->Clear();
+    EffectSystem::Instance()->ClearOnExitScene();
+    allMonsterPools.clear();
+    engine::Object::Destroy(gameObject());
+}
+
+void GameCtrl::OnDestroy() {
+    HookBus(false);
+    ResetSpeed();
+}
+
+void GameCtrl::ResetData() {
+    for (auto& [id, pool] : allMonsterPools)
+        pool.ClearActiveList(true);
+    SetCanShoot(false);
+    m_gameState = EGameState::eInit;
+    ResetSpeed();
+    StopTriggerBackBall();
+    needAddBalls = 0;
+    BallSystem::Instance()->Clear();
+    StageDropManager::instance()->Clear();
+    SkillSystem::Instance()->Clear();
+    GameData::ClearOnStart();
+    SetBallUIPosition(0);
+    m_nextStartShootPointX = 0;
+    if (ballStartPoint) {
+        const engine::Vector3 at = ballStartPoint->localPosition();
+        ballStartPoint->SetLocalPosition({0, at.y, 0});
+    }
+    UpdateLayerLabel(false);
+}
+
+void GameCtrl::OnReStartCallBack() {
+    ResetData();
+    BallSystem::Instance()->ReturnAllBalls(false);
+    LoadStageData(Data::Instance()->HomeLevelIndex);
+}
+
+void GameCtrl::OnReplayCallBack() {
+    ResetData();
+    LoadStageData(Data::Instance()->HomeLevelIndex);
+}
+
+void GameCtrl::HookBus(bool hook) {
+    auto* bus = GEM::instance();
+    const auto apply = [bus, hook](GameEventEnum member, const auto& handler) {
+        if (hook)
+            bus->AddEvent(member, handler);
+        else
+            bus->RemoveEvent(member, handler);
+    };
+    using Pointer = engine::Callback<void(engine::PointerEventData)>;
+    using Object = engine::Callback<void(engine::GameObject*)>;
+    using Void = engine::Callback<void()>;
+    apply(GameEventEnum::launchBallDown, Pointer::bind<&GameCtrl::OnLanuchDown>(this));
+    apply(GameEventEnum::launchBallMove, Pointer::bind<&GameCtrl::OnLanuchMove>(this));
+    apply(GameEventEnum::launchBallUp, Pointer::bind<&GameCtrl::OnLanuchUp>(this));
+    apply(GameEventEnum::shootBall, engine::Callback<void(Ball*)>::bind<&GameCtrl::OnBallShot>(this));
+    apply(GameEventEnum::recycleBall, engine::Callback<void(Ball*)>::bind<&GameCtrl::OnBallReturned>(this));
+    apply(GameEventEnum::ComboUpdate, engine::Callback<void(int)>::bind<&GameCtrl::OnComboUpdate>(this));
+    apply(GameEventEnum::FristBallBack,
+          engine::Callback<void(engine::Vector3)>::bind<&GameCtrl::OnFristBallBack>(this));
+    apply(GameEventEnum::ShowGuideAnim, Void::bind<&GameCtrl::OnGuideAnim>(this));
+    apply(GameEventEnum::UpdateCurBallCount, Void::bind<&GameCtrl::OnUpdateCurBallCount>(this));
+    apply(GameEventEnum::ChessWipeOut, Object::bind<&GameCtrl::OnChessCallBack>(this));
+    apply(GameEventEnum::MonsterButtomElim, Object::bind<&GameCtrl::OnMonsterButtomElim>(this));
+    apply(GameEventEnum::AddBallsWipeOut,
+          engine::Callback<void(BaseMonster*)>::bind<&GameCtrl::OnAddBallsWipeOutCallBack>(this));
+    apply(GameEventEnum::GameOver, Void::bind<&GameCtrl::OnGameOver>(this));
+    apply(GameEventEnum::StagePass, Void::bind<&GameCtrl::OnStagePass>(this));
+    apply(GameEventEnum::replayStage, Void::bind<&GameCtrl::OnReplayCallBack>(this));
+    apply(GameEventEnum::restartStage, Void::bind<&GameCtrl::OnReStartCallBack>(this));
+    apply(GameEventEnum::resurgence,
+          engine::Callback<void(eResurgenceType)>::bind<&GameCtrl::OnResurgenceCallBack>(this));
+    apply(GameEventEnum::GetSkill, engine::Callback<void(int)>::bind<&GameCtrl::OnGetSkill>(this));
+}
+
+void GameCtrl::OnPlayerRoundStart() {
+    SetCanShoot(true);
+}
+
+void GameCtrl::OnBallReturned(Ball*) {
+    UpdateHoldBallCount();
+    BallSystem* balls = BallSystem::Instance();
+    if (balls->TotalBallCount() == balls->HoldBallCount()) OnAllBallsReturned();
+}
+
+void GameCtrl::OnAllBallsReturned() {
+    StopTriggerBackBall();
+    OnPlayerRoundEnd();
+    StageDropManager::instance()->PickupDrop([this] { MonsterRound(); });
+}
+
+void GameCtrl::OnPlayerRoundEnd() {
+    if (ballStartPoint) {
+        const engine::Vector3 at = ballStartPoint->localPosition();
+        ballStartPoint->SetLocalPosition({m_nextStartShootPointX, at.y, 0});
+    }
+    BallSystem* balls = BallSystem::Instance();
+    balls->AddBall(BallSystem::kNormalBall, needAddBalls);
+    balls->SetIsBeganRecycle(false);
+    needAddBalls = 0;
+    ResetSpeed();
+    if (combo) combo->SetActive(false);
+    ComboSystem::Instance()->ResetCombo();
+}
+
+void GameCtrl::MonsterRound() {
+    // The pieces' attack rounds are not built yet: no piece is ready, so neither round waits.
+    CheckPropButtomElim();
+    After(ConfigWait(&GameSceneConfig::batmanAtkTime, false), [this] { MonsterBossRound(); });
+}
+
+void GameCtrl::MonsterBossRound() {
+    After(ConfigWait(&GameSceneConfig::bossAtkTime, false), [this] { MonsterMoveStep(); });
+}
+
+void GameCtrl::MonsterMoveStep() {
+    if (m_gameState == EGameState::ePass) return;
+    if (m_gameState == EGameState::eOver) {
+        GameOver();
+        return;
+    }
+    // The move pipeline is not built yet: the pieces stay where they are.
+    MonsterLayerStep();
+}
+
+void GameCtrl::MonsterLayerStep() {
+    const float entry = CreateLayerMonster();
+    After(entry, [this] { MonsterRoundEnd(); });
+}
+
+void GameCtrl::MonsterRoundEnd() {
+    if (PlayerCtrl* player = PlayerCtrl::Current()) player->MonsterRoundEnd();
+    OnPlayerRoundStart();
+}
+
+void GameCtrl::CheckPropButtomElim() {
+    if (m_info == nullptr) return;
+    for (int x = 0; x < GameData::MonsterXCount; ++x) {
+        BaseMonster* piece = GameData::GetMonster({x, 0});
+        if (piece == nullptr || piece->isPlaceHolder() || !piece->isProp() || !piece->isButtomElim())
+            continue;
+        const eMonsterCharacterType character = piece->GetCharacterType();
+        if (character == eMonsterCharacterType::eAddBall) ++needAddBalls;
+        if (character == eMonsterCharacterType::eSkillBall)
+            StageDropManager::instance()->DropSkillBall(piece);
+        GEM::instance()->OnEvent(GameEventEnum::ChessWipeOut, piece->gameObject());
+    }
+}
+
+void GameCtrl::ReturnToPool(engine::GameObject* object, const BaseMonster& piece) {
+    object->SetActive(false);
+    allMonsterPools[piece.MonsterID()].Put(engine::Ref<engine::GameObject>(object));
+}
+
+void GameCtrl::OnChessCallBack(engine::GameObject* object) {
+    if (object == nullptr) return;
+    if (BaseMonster* piece = object->GetComponent<BaseMonster>()) OnChessWipeout(piece);
+}
+
+void GameCtrl::OnChessWipeout(BaseMonster* piece) {
+    GameData::RemoveMonster({piece->x, piece->y});
+    // The death animation is not built yet: the piece goes back to its pool at once.
+    ReturnToPool(piece->gameObject(), *piece);
+    GEM::instance()->OnEvent(GameEventEnum::UpdateRayCast);
+    engine::Ref<BaseMonster> removed(piece);
+    After(kPassCheckDelay, [this, removed] { PassCheck(removed); });
+}
+
+void GameCtrl::PassCheck(engine::Ref<BaseMonster> removed) {
+    if (!CheckPassStage() || m_gameState == EGameState::ePass) return;
+    GEM::instance()->OnEvent(GameEventEnum::ChangePlayerAnim, std::string(GameData::playerWinAnim));
+    StageDropManager::instance()->OnStagePass(removed.Get());
+    GEM::instance()->OnEvent(GameEventEnum::StagePass);
+}
+
+bool GameCtrl::CheckPassStage() const {
+    if (!isTopLayer()) return false;
+    for (const auto& cell : GameData::monsterArr)
+        if (BaseMonster* piece = cell.Get(); piece != nullptr && !piece->isPlaceHolder() && piece->isBoss())
+            return false;
+    return true;
+}
+
+void GameCtrl::OnStagePass() {
+    StartCoroutine(StageWon());
+}
+
+engine::Routine GameCtrl::StageWon() {
+    m_gameState = EGameState::ePass;
+    BallSystem::Instance()->ReturnAllBalls(true);
+    co_await engine::WaitSeconds(kResultDelay);
+    ShowResult(true);
+}
+
+void GameCtrl::OnMonsterButtomElim(engine::GameObject* object) {
+    BaseMonster* piece = object != nullptr ? object->GetComponent<BaseMonster>() : nullptr;
+    if (piece == nullptr) return;
+    ReturnToPool(object, *piece);
+    // The piece's death event (pieces it leaves behind) is not built yet.
+    GameData::RemoveMonster({piece->x, piece->y});
+}
+
+void GameCtrl::OnAddBallsWipeOutCallBack(BaseMonster* piece) {
+    const engine::Vector3 launcher = ballUI ? ballUI->position() : engine::Vector3{};
+    StageDropManager::instance()->DropAddBall(piece, {launcher.x, launcher.y});
+    ++needAddBalls;
+}
+
+void GameCtrl::OnGameOver() {
+    m_gameState = EGameState::eOver;
+}
+
+void GameCtrl::GameOver() {
+    if (!GameData::isResurgence) {
+        GameData::isResurgence = true;
+        engine::Log::Info("GameCtrl: the revive panel is not built; deciding the offer here");
+        if (decideRevive && decideRevive())
+            GEM::instance()->OnEvent(GameEventEnum::resurgence, eResurgenceType::eVideo);
+        else
+            ShowFailedResult();
+        return;
+    }
+    ShowFailedResult();
+}
+
+void GameCtrl::ShowFailedResult() {
+    GEM::instance()->OnEvent(GameEventEnum::ChangePlayerAnim, std::string(GameData::playerDieAnim));
+    After(kFailedResultDelay, [this] { ShowResult(false); });
+}
+
+void GameCtrl::ShowResult(bool isPass) {
+    engine::Log::Info(std::string("GameCtrl: the result panel is not built; stage ") +
+                      (isPass ? "passed" : "failed"));
+    if (onStageResult) onStageResult(isPass);
+}
+
+void GameCtrl::OnResurgenceCallBack(eResurgenceType type) {
+    m_gameState = EGameState::ePlayering;
+    if (PlayerCtrl* player = PlayerCtrl::Current()) player->PlayerResurgence(type == eResurgenceType::eVideo);
+    SetCanShoot(true);
+}
+
+void GameCtrl::OnGetSkill(int count) {
+    engine::Log::Info("GameCtrl: the skill pick is not built; skipping " + std::to_string(count) +
+                      " pick(s)");
+}
+
+}  // namespace zumzum
