@@ -7,6 +7,7 @@
 #include "battle/monsters/ChessObj.h"
 #include "battle/monsters/PropMonster.h"
 #include "battle/monsters/ScatterChessObj.h"
+#include "battle/monsters/UIMonsterBullet.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "foundation/resources/DataObjectTypes.h"
 
@@ -47,6 +48,7 @@ void RegisterBattleTypes() {
             .Field("chess_parent", &GameCtrl::chess_parent)
             .Field("monsterShowTipsParent", &GameCtrl::monsterShowTipsParent)
             .Field("layerText", &GameCtrl::layerText);
+        RegisterMonsterBulletType();
         DataObjectTypes::Registry().Register(std::string(MyStageInfo::kTypeName), &MyStageInfo::FromFields);
         return true;
     }();

@@ -17,6 +17,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+namespace engine {
+class SkeletonAnimation;
+}
+
 namespace zumzum {
 
 class BaseMonster : public engine::Behaviour {
@@ -102,14 +106,54 @@ class BaseMonster : public engine::Behaviour {
     virtual void UpdateItem(MonsterConfigInfo* info, int hp, engine::Vector2Int pos);
     /// Places and sizes the piece's rectangle from the cell size and the gap between cells.
     virtual void SetChessPosAndSize(float singleWidth, float singleHeight, float interval);
-    /// Entry animation; returns its duration. Without the skeleton animations (not built yet) it shows the
-    /// hit-point bar at once and returns 0.
+    /// Entry animation "in"; returns its duration (0 without it, the bar then shown at once).
     virtual float PlayInAnim();
     /// Hit flash and pulse. Not played yet: the tweens and skeleton animations are not built.
     virtual void PlayHitAnim();
-    /// Dies: hit points to 0 (every pending threshold fires), bar and shadow hidden, ChessWipeOut posted,
-    /// statuses cleared. Does not yet roll the piece's drops or run its death event.
+    virtual void PlayIdleAnim();
+    /// "readyattack" looping, idle without it.
+    virtual void PlayReadyAtk();
+    /// "attack" once: atkCallBack 0.4 s in, callback at the end. Without "attack" both run at once, so a
+    /// charge still lands and returns.
+    virtual void PlayAtkAnim(std::function<void()> callback, std::function<void()> atkCallBack);
+    /// "die" once, then the object switched off and callBack; without "die" both at once.
+    virtual void PlayDeathAnim(std::function<void()> callBack);
+    /// Dies: hit points to 0 (every pending threshold fires), drop roll, bar and shadow hidden, ChessWipeOut
+    /// posted, the death event, statuses cleared.
     virtual void MonsterDeath();
+    /// Spawns the row's death pieces when it has them; balls in flight predict their paths again.
+    virtual void MonsterDeathEvent();
+
+    // Readiness: due by the action intervals and not frozen.
+    /// An entry of that type is due: interval -1 always, 0 only on the piece's first turn, n every n turns.
+    bool isCanRunAction(eMonsterActionType action) const;
+    bool isCanRunMoveAction(eMonsterActionType action) const;
+    bool isCanButtomAtk() const;
+    bool isCanRemoteShootAtk() const;
+    bool isCanSummonMonster() const;
+    bool isCanHealMonster() const;
+    bool isCanHealNineMonster() const;
+    bool isCanShootDoubleAtk() const;
+    bool isCanAtk() const;
+    bool isCanNormalMove() const;
+    bool isCanJumpMove() const;
+    bool isCanJumpMoveExtrusion() const;
+    bool isCanRandomHorizontalMove() const;
+    bool isCanPortalMove() const;
+    bool isRoundMove() const;
+    bool IsCanMove() const;
+    eMonsterActionType GetMonsterMoveType() const;
+
+    // Actions of the monster phase; each acts only when ready.
+    virtual void NormalAtkRound();
+    virtual void BossAtkRound();
+    /// Charge from row 0 to the player and back (or off the board); its readiness.
+    virtual bool ButtomAtkAction();
+    virtual void RemoteShootAction();
+    virtual void RemoteDoubleShootAction();
+    virtual void SummonMonsterAction();
+    virtual void HealMonsterAction();
+    virtual void HealNineMonsterAction();
     /// Takes a hit: the global multiplier of its type, then survival, hit animation or death, then the fly
     /// text.
     virtual void Damage(int damage, DamageType damageType);
@@ -140,6 +184,18 @@ class BaseMonster : public engine::Behaviour {
     void SetRectSize(engine::Vector2 size);
 
   private:
+    /// Both rounds: a charge, or else every other ready action.
+    void AtkRound();
+    /// Ends a charge or a shot from row 0 of a piece that leaves the board after attacking.
+    void ButtomElimEnd();
+    /// Hides the bar and shadow when the piece leaves the board after this attack.
+    void HideWhenLeaving();
+    /// Heals by amount (capped) with its fly text at the piece.
+    void ReceiveHeal(int amount);
+    void DeathCreateMonster();
+    engine::SkeletonAnimation* Skeleton() const;
+    /// Plays name on track 0 when the skeleton has it; its duration, or -1 when missing.
+    float PlayAnim(std::string_view name, bool loop);
     void BuildThresholds();
     void CheckHpEvent();
 };
