@@ -1,7 +1,9 @@
 #include "battle/BattleTypes.h"
 
 #include "battle/GameCtrl.h"
+#include "battle/aim/HelpLine.h"
 #include "battle/board/MyStageInfo.h"
+#include "battle/input/InputTypes.h"
 #include "battle/monsters/AddBallChessObj.h"
 #include "battle/monsters/BaseMonster.h"
 #include "battle/monsters/ChessObj.h"
@@ -47,7 +49,19 @@ void RegisterBattleTypes() {
             .Field("chessboard_size", &GameCtrl::chessboard_size)
             .Field("chess_parent", &GameCtrl::chess_parent)
             .Field("monsterShowTipsParent", &GameCtrl::monsterShowTipsParent)
-            .Field("layerText", &GameCtrl::layerText);
+            .Field("layerText", &GameCtrl::layerText)
+            .Field("ballStartPoint", &GameCtrl::ballStartPoint)
+            .Field("ballUI", &GameCtrl::ballUI)
+            .Field("line", &GameCtrl::line)
+            .Field("bg_canelShoot", &GameCtrl::bg_canelShoot)
+            .Field("combo", &GameCtrl::combo)
+            .Field("comboText", &GameCtrl::comboText)
+            .Field("guideAnim", &GameCtrl::guideAnim)
+            .Field("monsterBulletParent", &GameCtrl::monsterBulletParent)
+            .Field("dropParent", &GameCtrl::dropParent)
+            .Field("EffectParent", &GameCtrl::EffectParent)
+            .Field("moveLimitY", &GameCtrl::moveLimitY);
+        RegisterInputTypes(registry);
         RegisterMonsterBulletType();
         DataObjectTypes::Registry().Register(std::string(MyStageInfo::kTypeName), &MyStageInfo::FromFields);
         return true;

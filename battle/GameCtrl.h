@@ -95,12 +95,19 @@ class GameCtrl : public engine::Behaviour {
     void InitGameScene();
     /// The ball pool.
     void InitGameScenePool();
+    /// Gives the pieces their collider switch and the balls the player's attack.
+    static void WireBattleSeams();
+    /// Lays the physics grid over the board's cells, one piece per grid cell.
+    void AlignPhysicsGrid();
     /// Enters the stage of Data.HomeLevelIndex.
     void OnEnterMain();
     void OnExitGameScene();
     void ResetData();
     void OnReStartCallBack();
     void OnReplayCallBack();
+    /// Adds or removes the controller's bus listeners (from stage entry to the scene's exit).
+    void InitEvent() { HookBus(true); }
+    void UnInitEvent() { HookBus(false); }
 
     /// Every layer has spawned and no boss is left on the board.
     bool CheckPassStage() const;

@@ -73,6 +73,7 @@ std::optional<float> GameCtrl::StartStage(std::shared_ptr<const MyStageInfo> inf
         chess_parent->SetLocalPosition(
             {board.x - chessboard_size.x * 0.5f + interval + GameData::monsterWidth * 0.5f,
              board.y - chessboard_size.y * 0.5f + GameData::monsterHeight * 0.5f, 0});
+        AlignPhysicsGrid();
     }
     const float entry = CreateLayerMonster();
     After(entry, [this] { OnPlayerRoundStart(); });

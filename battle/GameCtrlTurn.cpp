@@ -80,6 +80,7 @@ void GameCtrl::InitGameScene() {
     EffectSystem::Instance()->EffectParent = EffectParent;
     StageDropManager::instance()->dropParent = dropParent;
     GameData::InitMoveSequenceList();
+    WireBattleSeams();
     if (line) line->InitHelpLine();
 }
 
@@ -95,7 +96,7 @@ void GameCtrl::OnEnterMain() {
     if (PlayerCtrl* player = PlayerCtrl::Current()) player->UpdatePlayerHP();
     StageDropManager::instance()->RegisterEvent();
     SetCanShoot(false);
-    HookBus(true);
+    InitEvent();
     ResetData();
     const auto load = [this] { LoadStageData(Data::Instance()->HomeLevelIndex); };
     if (PlayerCtrl* player = PlayerCtrl::Current())
@@ -105,7 +106,7 @@ void GameCtrl::OnEnterMain() {
 }
 
 void GameCtrl::OnExitGameScene() {
-    HookBus(false);
+    UnInitEvent();
     GameData::ClearOnExitScene();
     StageDropManager::instance()->RemoveEvent();
     BallSystem::Instance()->ClearOnExitScene();
@@ -116,7 +117,7 @@ void GameCtrl::OnExitGameScene() {
 }
 
 void GameCtrl::OnDestroy() {
-    HookBus(false);
+    UnInitEvent();
     ResetSpeed();
 }
 

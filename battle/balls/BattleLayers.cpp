@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "battle/board/ColliderLayers.h"
 #include "engine/core/Log.h"
 #include "engine/physics/LayerMask.h"
 
@@ -40,7 +39,6 @@ void BattleLayers::NameLayers() {
         else
             engine::Log::Error("layer " + std::to_string(layer.number) + " is already named " + current);
     }
-    ColliderLayers::BallLayer = BallLayer();
 }
 
 int BattleLayers::MonsterLayer() {

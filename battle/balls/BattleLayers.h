@@ -15,8 +15,7 @@ class BattleLayers {
     static constexpr int kRecycle = 11;
     static constexpr int kProp = 12;
 
-    /// Names the five layers (a number already named otherwise keeps its name and is reported) and sets the
-    /// pieces' ColliderLayers::BallLayer.
+    /// Names the five layers (a number already named otherwise keeps its name and is reported).
     static void NameLayers();
 
     /// "Chess": board pieces.

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "battle/BattleEvents.h"
-#include "battle/board/ColliderLayers.h"
+#include "battle/balls/BattleLayers.h"
 #include "battle/board/GameData.h"
 #include "battle/drops/StageDropManager.h"
 #include "battle/effects/EffectSystem.h"
@@ -220,7 +220,7 @@ void BaseMonster::RemapReferences(const engine::CloneMap& map) {
 }
 
 bool BaseMonster::IsBall(const engine::GameObject& other) {
-    return other.layer() == ColliderLayers::BallLayer;
+    return other.layer() == BattleLayers::BallLayer();
 }
 
 }  // namespace zumzum

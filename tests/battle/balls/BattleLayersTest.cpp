@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "battle/balls/BattleLayers.h"
-#include "battle/board/ColliderLayers.h"
 #include "engine/physics/LayerMask.h"
 #include "support/LogCapture.h"
 
@@ -18,7 +17,6 @@ TEST(BattleLayersTest, TheFiveLayersAreNamedAndResolvedAndTheBallLayerIsHandedTo
     EXPECT_EQ(BattleLayers::BallLayer(), BattleLayers::kBall);
     EXPECT_EQ(BattleLayers::RecycleLayer(), BattleLayers::kRecycle);
     EXPECT_EQ(BattleLayers::PropLayer(), LayerMask::NameToLayer("ChessProp"));
-    EXPECT_EQ(ColliderLayers::BallLayer, BattleLayers::kBall);
 }
 
 TEST(BattleLayersTest, ThePredictionSeesWallsPiecesAndTheFloorButNotBallsOrProps) {

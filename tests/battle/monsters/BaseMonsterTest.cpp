@@ -7,7 +7,7 @@
 
 #include "battle/BattleEvents.h"
 #include "battle/BattleFixture.h"
-#include "battle/board/ColliderLayers.h"
+#include "battle/balls/BattleLayers.h"
 #include "battle/monsters/AddBallChessObj.h"
 #include "battle/monsters/PropMonster.h"
 #include "battle/monsters/ScatterChessObj.h"
@@ -32,10 +32,7 @@ class BaseMonsterTest : public BattleTest {
                                   engine::Callback<void(DamageFlyArgs)>::FromLambda(
                                       [this](DamageFlyArgs args) { flyTexts.push_back(args); }));
     }
-    void TearDown() override {
-        ColliderLayers::BallLayer = -1;
-        BattleTest::TearDown();
-    }
+    void TearDown() override { BattleTest::TearDown(); }
 
     std::vector<BaseMonster*> addBalls;
     std::vector<engine::GameObject*> wipedOut;
@@ -202,10 +199,10 @@ TEST_F(BaseMonsterTest, AHitDealingExactlyTheHitPointsKillsAndStillShowsItsText)
 }
 
 TEST_F(BaseMonsterTest, APropIsCollectedByABallOnly) {
-    ColliderLayers::BallLayer = 9;
+    BattleLayers::NameLayers();
     engine::GameObject* ball = engine::GameObject::Create("ball");
     engine::GameObject* other = engine::GameObject::Create("other");
-    ball->SetLayer(9);
+    ball->SetLayer(BattleLayers::kBall);
     auto* bubble =
         Piece<PropMonster>({.id = 9002, .character = static_cast<int>(eMonsterCharacterType::eAddBall)});
     auto* orb =
@@ -220,9 +217,9 @@ TEST_F(BaseMonsterTest, APropIsCollectedByABallOnly) {
 }
 
 TEST_F(BaseMonsterTest, AnAddBallCellSwitchesOffWhenABallEnters) {
-    ColliderLayers::BallLayer = 9;
+    BattleLayers::NameLayers();
     engine::GameObject* ball = engine::GameObject::Create("ball");
-    ball->SetLayer(9);
+    ball->SetLayer(BattleLayers::kBall);
     auto* cell = Piece<AddBallChessObj>({.id = 9002});
     cell->OnTriggerEnter2D(*ball);
     EXPECT_FALSE(cell->gameObject()->activeSelf());
@@ -230,9 +227,9 @@ TEST_F(BaseMonsterTest, AnAddBallCellSwitchesOffWhenABallEnters) {
 }
 
 TEST_F(BaseMonsterTest, AScatterCellTurnsABallWithin45DegreesOfStraightUp) {
-    ColliderLayers::BallLayer = 9;
+    BattleLayers::NameLayers();
     engine::GameObject* ball = engine::GameObject::Create("ball");
-    ball->SetLayer(9);
+    ball->SetLayer(BattleLayers::kBall);
     auto* scatter = Piece<ScatterChessObj>({});
     for (int k = 0; k < 200; ++k) {
         scatter->OnTriggerEnter2D(*ball);

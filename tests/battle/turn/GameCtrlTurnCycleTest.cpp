@@ -1,0 +1,121 @@
+// The turn cycle on a tiny stage: the first turn after the entry, the ball phase's end, the monster phase's
+// waits and the next layer; the pass check and the player's death.
+#include "battle/turn/TurnFixture.h"
+
+namespace zumzum::test {
+namespace {
+
+class TurnCycleTest : public TurnTest {
+  protected:
+    static std::vector<BaseMonster*> Slimes() {
+        std::vector<BaseMonster*> slimes;
+        for (BaseMonster* piece : Anchors())
+            if (piece->MonsterID() == kSlime) slimes.push_back(piece);
+        return slimes;
+    }
+    static void Remove(BaseMonster* piece) {
+        GEM::instance()->OnEvent(GameEventEnum::ChessWipeOut, piece->gameObject());
+    }
+};
+
+TEST_F(TurnCycleTest, ATurnRunsBallPhaseThenTheMonsterWaitsThenTheNextLayer) {
+    ctrl->InitEvent();
+    ctrl->SetCanShoot(false);
+    ASSERT_TRUE(Start(Layout(3, {Layer({{kSlime}}), Layer({{0, kSlime}}), Layer({{kSlime}})})).has_value());
+    EXPECT_FALSE(ctrl->isCanShoot) << "the first turn waits for the entry animations";
+    EXPECT_EQ(BallSystem::Instance()->TotalBallCount(), 1);
+    Seconds(0.1f);
+    ASSERT_TRUE(ctrl->isCanShoot);
+    EXPECT_EQ(GameData::CurStageLayer, 2);
+
+    ctrl->SetCanShoot(false);
+    ctrl->needAddBalls = 2;
+    EndBallPhase();
+    EXPECT_EQ(BallSystem::Instance()->TotalBallCount(), 3) << "the turn's extra balls come at its end";
+    EXPECT_EQ(ctrl->needAddBalls, 0);
+    // Neither attack round found a ready piece, so neither waits its settings time.
+    Seconds(0.25f);
+    EXPECT_EQ(GameData::CurStageLayer, 3);
+    EXPECT_TRUE(ctrl->isCanShoot);
+}
+
+TEST_F(TurnCycleTest, TheLaunchPointMovesToTheFirstReturnedBallAtTheTurnsEnd) {
+    Enter(Layout(3, {Layer({{kSlime}}), Layer({{kSlime}})}));
+    ctrl->m_nextStartShootPointX = 120;
+    EXPECT_EQ(ctrl->ballStartPoint->localPosition().x, 0);
+    EndBallPhase();
+    EXPECT_EQ(ctrl->ballStartPoint->localPosition().x, 120);
+}
+
+TEST_F(TurnCycleTest, TwoRemovalsWithinTheDelayPostStagePassOnce) {
+    BusRecorder<> passes(GameEventEnum::StagePass);
+    Enter(Layout(3, {Layer({{kSlime, kSlime}})}));
+    const std::vector<BaseMonster*> slimes = Slimes();
+    ASSERT_EQ(slimes.size(), 2u);
+    Remove(slimes[0]);
+    Seconds(0.1f);
+    Remove(slimes[1]);
+    Seconds(0.05f);
+    EXPECT_TRUE(passes.posts.empty()) << "the check waits 0.2 s";
+    Seconds(0.3f);
+    EXPECT_EQ(passes.posts.size(), 1u);
+    EXPECT_EQ(ctrl->m_gameState, EGameState::ePass);
+    EXPECT_TRUE(results.empty());
+    Seconds(GameCtrl::kResultDelay);
+    EXPECT_EQ(results, std::vector<bool>{true});
+}
+
+TEST_F(TurnCycleTest, NoPassWhileLayersRemainOrABossIsLeft) {
+    BusRecorder<> passes(GameEventEnum::StagePass);
+    Enter(Layout(4, {Layer({{kSlime}}), Layer({{kSlime}})}));
+    Remove(Slimes().at(0));
+    Seconds(0.5f);
+    EXPECT_TRUE(passes.posts.empty()) << "a layer has not spawned yet";
+
+    NewController();
+    Enter(Layout(4, {Layer({{kSlime}}, {kSpiderQueen})}));
+    Remove(Slimes().at(0));
+    Seconds(0.5f);
+    EXPECT_TRUE(passes.posts.empty()) << "the boss is still on the board";
+}
+
+TEST_F(TurnCycleTest, DeathIsActedOnAtTheMoveStepOnly) {
+    Enter(Layout(3, {Layer({{kSlime}}), Layer({{kSlime}}), Layer({{kSlime}})}));
+    GEM::instance()->OnEvent(GameEventEnum::GameOver);
+    EXPECT_EQ(ctrl->m_gameState, EGameState::eOver);
+    Seconds(1);
+    EXPECT_EQ(reviveOffers, 0) << "nothing happens before the monster phase";
+
+    // First death: the offer; taking it lets the player shoot again at once, without a new layer.
+    acceptRevive = true;
+    const int layer = GameData::CurStageLayer;
+    ctrl->SetCanShoot(false);
+    EndBallPhase();
+    Seconds(0.25f);
+    EXPECT_EQ(reviveOffers, 1);
+    EXPECT_EQ(ctrl->m_gameState, EGameState::ePlayering);
+    EXPECT_TRUE(ctrl->isCanShoot);
+    EXPECT_EQ(GameData::CurStageLayer, layer) << "the interrupted monster phase is not resumed";
+
+    // Second death: no offer, the failed result 1 s later.
+    GEM::instance()->OnEvent(GameEventEnum::GameOver);
+    ctrl->SetCanShoot(false);
+    EndBallPhase();
+    Seconds(0.25f);
+    EXPECT_EQ(reviveOffers, 1);
+    EXPECT_TRUE(results.empty());
+    Seconds(GameCtrl::kFailedResultDelay);
+    EXPECT_EQ(results, std::vector<bool>{false});
+}
+
+TEST_F(TurnCycleTest, ADeclinedOfferEndsTheStageFailed) {
+    Enter(Layout(3, {Layer({{kSlime}}), Layer({{kSlime}})}));
+    GEM::instance()->OnEvent(GameEventEnum::GameOver);
+    EndBallPhase();
+    Seconds(0.25f + GameCtrl::kFailedResultDelay);
+    EXPECT_EQ(reviveOffers, 1);
+    EXPECT_EQ(results, std::vector<bool>{false});
+}
+
+}  // namespace
+}  // namespace zumzum::test

@@ -1,0 +1,76 @@
+#pragma once
+// The turn controller on a small board: the layer-spawning controller with the timer service, a launch
+// point, a known ball speed, and helpers that end a ball phase the way the balls do.
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "battle/BattleEvents.h"
+#include "battle/GameCtrl.h"
+#include "battle/SpawnFixture.h"
+#include "battle/balls/BallFixture.h"
+#include "battle/balls/BallSystem.h"
+#include "data/settings/GameSceneConfig.h"
+#include "engine/time/Time.h"
+#include "foundation/timers/DelayFunction.h"
+
+namespace zumzum::test {
+
+inline constexpr int kSlime = 1001;
+inline constexpr int kSpiderQueen = 2001;  // a 2x2 boss
+
+class TurnTest : public SpawnTest {
+  protected:
+    static constexpr float kDt = 0.05f;
+    static constexpr float kBallMoveSpeed = 3;
+
+    void SetUp() override {
+        SpawnTest::SetUp();
+        engine::GameObject::Create("DelayFunction")->AddComponent<DelayFunction>();
+        config = GameData::gameConfig();
+        ASSERT_NE(config, nullptr);
+        saved = {config->ballMoveSpeed, config->batmanAtkTime, config->bossAtkTime};
+        config->ballMoveSpeed = kBallMoveSpeed;
+        config->batmanAtkTime = config->bossAtkTime = 0.5f;
+        ctrl->ballStartPoint =
+            engine::GameObject::CreateWith<engine::RectTransform>("launch", ctrl->transform())->transform();
+        ctrl->onStageResult = [this](bool isPass) { results.push_back(isPass); };
+        ctrl->decideRevive = [this] {
+            ++reviveOffers;
+            return acceptRevive;
+        };
+        BallSystem::Instance()->Clear();
+        GameData::isResurgence = false;
+    }
+    void TearDown() override {
+        config->ballMoveSpeed = saved[0];
+        config->batmanAtkTime = saved[1];
+        config->bossAtkTime = saved[2];
+        engine::Time::SetTimeScale(1);
+        SpawnTest::TearDown();
+    }
+    /// Enters a layout as a stage entry does, then lets its first turn start.
+    void Enter(std::shared_ptr<MyStageInfo> info) {
+        ctrl->InitEvent();
+        ASSERT_TRUE(Start(std::move(info)).has_value());
+        Seconds(0.1f);
+    }
+    /// Ticks for that many seconds of real time.
+    static void Seconds(float seconds) { Frames(static_cast<int>(seconds / kDt + 0.5f), kDt); }
+    /// Every ball of the turn comes back at once (a turn whose balls were never shot too).
+    static void EndBallPhase() {
+        BallSystem* balls = BallSystem::Instance();
+        if (balls->HoldBallCount() == balls->TotalBallCount())
+            GEM::instance()->OnEvent(GameEventEnum::recycleBall, static_cast<Ball*>(nullptr));
+        else
+            balls->ReturnAllBalls(false);
+    }
+
+    std::shared_ptr<GameSceneConfig> config;
+    std::array<float, 3> saved{};
+    std::vector<bool> results;
+    int reviveOffers = 0;
+    bool acceptRevive = false;
+};
+
+}  // namespace zumzum::test
