@@ -144,6 +144,18 @@ class BaseMonster : public engine::Behaviour {
     bool IsCanMove() const;
     eMonsterActionType GetMonsterMoveType() const;
 
+    /// "move" once, then idle; its duration, or the configured down-move time without it.
+    virtual float PlayMoveAnim();
+    // Own moves; the move pipeline changes the grid.
+    /// The down move's animation when a down move is due; its duration.
+    virtual float NormalMoveAction();
+    /// Sets the anchor to endIdx and jumps there along an arc 4 or 6 cell heights high.
+    virtual void JumpMoveAction(engine::Vector2Int endIdx);
+    /// Sets the anchor to endIdx and slides there in 0.5 s.
+    virtual void PortalMoveAction(engine::Vector2Int endIdx);
+    /// The transform's local position with the piece anchored at cell.
+    engine::Vector3 CellCentre(engine::Vector2Int cell);
+
     // Actions of the monster phase; each acts only when ready.
     virtual void NormalAtkRound();
     virtual void BossAtkRound();

@@ -1,6 +1,7 @@
 // The piece's named skeleton animations, with what happens when the skeleton lacks one.
 #include "battle/board/GameData.h"
 #include "battle/monsters/BaseMonster.h"
+#include "data/settings/GameSceneConfig.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/assets/AnimationClip.h"
 #include "engine/core/GameObject.h"
@@ -66,6 +67,16 @@ void BaseMonster::PlayIdleAnim() {
         if (const engine::TrackEntry* reference = s_idleReference->AnimationState()->GetCurrent(0))
             skeleton->AnimationState()->Update(reference->AnimationTime());
     }
+}
+
+float BaseMonster::PlayMoveAnim() {
+    const float seconds = PlayAnim("move", false);
+    if (seconds < 0) return GameData::gameConfig()->DownMoveTime;
+    const engine::Ref<BaseMonster> self(this);
+    After(gameObject(), seconds, [self] {
+        if (self) self->PlayIdleAnim();
+    });
+    return seconds;
 }
 
 void BaseMonster::PlayReadyAtk() {

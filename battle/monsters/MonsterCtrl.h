@@ -3,9 +3,9 @@
 // spawn and die effects, the search for the most damaged piece, the revive's clearing, the kill-all at a
 // pass, the draw order and the counts the turn controller and the stage result read. The move pipeline lives
 // in files of its own.
+#include <functional>
 #include <vector>
 
-#include "engine/core/Callback.h"
 #include "foundation/core/ObjPool.h"
 
 namespace engine {
@@ -52,7 +52,7 @@ class MonsterCtrl {
     /// Pieces left for the failed-stage report.
     static int GetResidualMonsterCount();
     /// The move pipeline; callback runs once when every move has ended.
-    static void MoveMonster(engine::Callback<void()> callback);
+    static void MoveMonster(std::function<void()> callback);
 };
 
 }  // namespace zumzum

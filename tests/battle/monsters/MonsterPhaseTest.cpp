@@ -293,5 +293,29 @@ TEST_F(MonsterPhaseTest, ADeathSpawnsEveryPieceOfItsListOnFreeCells) {
     EXPECT_EQ(GameData::GetMonster({2, 3})->MonsterID(), 10041);
 }
 
+TEST_F(MonsterPhaseTest, JumpsAndPortalsTakeTheNewCellAtOnceAndArriveAtItsCentre) {
+    GameData::monsterWidth = GameData::monsterHeight = 100;
+    GameData::monsterInterval = 10;
+    config->JumpMoveTime = 1;
+    BaseMonster* jumper = Put({}, {0, 4});
+    jumper->moveActionList.emplace_back("1002:1:1");
+    BaseMonster* porter = Put({}, {4, 4});
+    porter->moveActionList.emplace_back("1005:1:1");
+    jumper->SetChessPosAndSize(100, 100, 10);
+    porter->SetChessPosAndSize(100, 100, 10);
+    MonsterCtrl::MonsterNormalAtkRound();  // the phase the moves belong to
+    jumper->JumpMoveAction({2, 2});
+    porter->PortalMoveAction({3, 1});
+    EXPECT_EQ((Vector2Int{jumper->x, jumper->y}), (Vector2Int{2, 2}));
+    EXPECT_EQ((Vector2Int{porter->x, porter->y}), (Vector2Int{3, 1}));
+    Frames(10, 0.02f);
+    EXPECT_GT(jumper->transform()->localPosition().y, 440) << "the arc rises above the start";
+    Frames(60, 0.02f);
+    EXPECT_NEAR(jumper->transform()->localPosition().x, 220, 0.5f);
+    EXPECT_NEAR(jumper->transform()->localPosition().y, 220, 0.5f);
+    EXPECT_NEAR(porter->transform()->localPosition().x, 330, 0.5f);
+    EXPECT_NEAR(porter->transform()->localPosition().y, 110, 0.5f);
+}
+
 }  // namespace
 }  // namespace zumzum::test
