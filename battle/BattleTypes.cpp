@@ -25,7 +25,9 @@ engine::ComponentTypeBuilder<T> RegisterPiece(engine::ComponentRegistry& registr
         .template Field<engine::Ref<engine::Transform>>("remoteShootPoint", &T::remoteShootPoint)
         .template Field<engine::Ref<engine::GameObject>>("bossGo", &T::bossGo)
         .template Field<engine::Ref<engine::Image>>("highLight", &T::highLight)
-        .template Field<engine::Ref<engine::GameObject>>("shadow", &T::shadow);
+        .template Field<engine::Ref<engine::GameObject>>("shadow", &T::shadow)
+        .template Field<engine::Vector3>("startScale", &T::startScale)
+        .template Field<engine::Vector3>("endScale", &T::endScale);
     return piece;
 }
 

@@ -112,10 +112,6 @@ void BaseMonster::SetChessPosAndSize(float singleWidth, float singleHeight, floa
     SetRectSize({singleWidth, singleHeight});
 }
 
-void BaseMonster::PlayHitAnim() {
-    // Not yet: the hit flash and pulse come with the tweens and the skeleton animations.
-}
-
 void BaseMonster::Damage(int damage, DamageType damageType) {
     const float factor = 1.0f + SkillSystem::Instance()->GetGlobalDamageTypeAttribute(damageType);
     const int dealt = static_cast<int>(std::floor(factor * static_cast<float>(damage)));

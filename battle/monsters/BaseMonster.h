@@ -14,6 +14,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2Int.h"
+#include "engine/tween/TweenHandle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -40,6 +41,14 @@ class BaseMonster : public engine::Behaviour {
     /// Hit flash overlay (optional).
     engine::Ref<engine::Image> highLight;
     engine::Ref<engine::GameObject> shadow;
+    /// The two ends of the hit pulse of the skeleton's graphic.
+    engine::Vector3 startScale{1, 1, 1};
+    engine::Vector3 endScale{1, 1, 1};
+    /// Set when a hit flash starts; nothing reads it.
+    bool isPlayingHit = false;
+    /// The running first halves of the hit flash and pulse.
+    engine::TweenHandle lightAnim;
+    engine::TweenHandle scaleAnim;
 
     /// The bound row, owned by its table; null on a placeholder.
     MonsterConfigInfo* m_info = nullptr;
@@ -108,7 +117,7 @@ class BaseMonster : public engine::Behaviour {
     virtual void SetChessPosAndSize(float singleWidth, float singleHeight, float interval);
     /// Entry animation "in"; returns its duration (0 without it, the bar then shown at once).
     virtual float PlayInAnim();
-    /// Hit flash and pulse. Not played yet: the tweens and skeleton animations are not built.
+    /// Hit flash and pulse, only on a skeleton that has "animation".
     virtual void PlayHitAnim();
     virtual void PlayIdleAnim();
     /// "readyattack" looping, idle without it.

@@ -6,6 +6,7 @@
 #include "engine/assets/AnimationClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/tween/Tween.h"
 #include "foundation/timers/DelayFunction.h"
 
 namespace zumzum {
@@ -56,6 +57,37 @@ float BaseMonster::PlayInAnim() {
             self->PlayIdleAnim();
     });
     return seconds;
+}
+
+void BaseMonster::PlayHitAnim() {
+    engine::SkeletonAnimation* skeleton = Skeleton();
+    if (skeleton == nullptr || skeleton->skeletonDataAsset->FindAnimation("animation") == nullptr) return;
+    isPlayingHit = true;
+    const float half = GameData::gameConfig()->monsterHitTime * 0.5f;
+    if (highLight) {
+        engine::Color colour = highLight->color();
+        colour.a = 0;
+        highLight->SetColor(colour);
+        if (lightAnim.IsPlaying()) {
+            lightAnim.Restart();
+        } else {
+            const engine::Ref<engine::Image> light = highLight;
+            lightAnim =
+                engine::Tween::Fade(highLight.Get(), GameData::gameConfig()->monsterHitHighLightValue, half)
+                    .OnComplete([light, half] {
+                        if (light) engine::Tween::Fade(light.Get(), 0.0f, half);
+                    });
+        }
+    }
+    if (scaleAnim.IsPlaying()) {
+        scaleAnim.Restart();
+        return;
+    }
+    const engine::Ref<engine::Transform> graphic(skeleton->transform());
+    const engine::Vector3 back = startScale;
+    scaleAnim = engine::Tween::Scale(skeleton->transform(), endScale, half).OnComplete([graphic, back, half] {
+        if (graphic) engine::Tween::Scale(graphic.Get(), back, half);
+    });
 }
 
 void BaseMonster::PlayIdleAnim() {

@@ -11,6 +11,8 @@
 #include "battle/monsters/UIMonsterBullet.h"
 #include "battle/player/PlayerCtrl.h"
 #include "data/settings/GameSceneConfig.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonFixture.h"
 #include "foundation/timers/DelayFunction.h"
 
 namespace zumzum::test {
@@ -315,6 +317,31 @@ TEST_F(MonsterPhaseTest, JumpsAndPortalsTakeTheNewCellAtOnceAndArriveAtItsCentre
     EXPECT_NEAR(jumper->transform()->localPosition().y, 220, 0.5f);
     EXPECT_NEAR(porter->transform()->localPosition().x, 330, 0.5f);
     EXPECT_NEAR(porter->transform()->localPosition().y, 110, 0.5f);
+}
+
+TEST_F(MonsterPhaseTest, WithAnAttackAnimationTheHitLandsPartWayAndThePieceReturnsAfterIt) {
+    BaseMonster* piece = Put({.action = "5001:1:1"}, {0, 0});
+    auto* skeleton =
+        engine::GameObject::Create("graphic", piece->transform())->AddComponent<engine::SkeletonAnimation>();
+    skeleton->skeletonDataAsset = SampleSkeleton();
+    skeleton->Initialize(true);
+    piece->transform()->SetPosition({0, 100, 0});
+    MonsterCtrl::MonsterNormalAtkRound();
+    Frames(50, 0.02f);  // the 1 s charge
+    Frames(15, 0.02f);
+    EXPECT_TRUE(hits.empty()) << "the hit lands 0.4 s into the attack";
+    Frames(10, 0.02f);
+    EXPECT_EQ(hits.size(), 1u);
+    EXPECT_NEAR(piece->transform()->position().y, 0, 0.01f) << "still at the player during the attack";
+    Frames(90, 0.02f);
+    EXPECT_NEAR(piece->transform()->position().y, 100, 0.01f);
+
+    bool died = false;
+    piece->PlayDeathAnim([&died] { died = true; });
+    EXPECT_TRUE(piece->gameObject()->activeSelf());
+    Frames(30, 0.02f);
+    EXPECT_TRUE(died) << "after the 0.5 s of \"die\"";
+    EXPECT_FALSE(piece->gameObject()->activeSelf());
 }
 
 }  // namespace
