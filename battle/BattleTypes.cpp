@@ -11,6 +11,7 @@
 #include "battle/monsters/ChessObj.h"
 #include "battle/monsters/PropMonster.h"
 #include "battle/monsters/ScatterChessObj.h"
+#include "battle/monsters/UIMonsterBullet.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "foundation/resources/DataObjectTypes.h"
 
@@ -26,7 +27,9 @@ engine::ComponentTypeBuilder<T> RegisterPiece(engine::ComponentRegistry& registr
         .template Field<engine::Ref<engine::Transform>>("remoteShootPoint", &T::remoteShootPoint)
         .template Field<engine::Ref<engine::GameObject>>("bossGo", &T::bossGo)
         .template Field<engine::Ref<engine::Image>>("highLight", &T::highLight)
-        .template Field<engine::Ref<engine::GameObject>>("shadow", &T::shadow);
+        .template Field<engine::Ref<engine::GameObject>>("shadow", &T::shadow)
+        .template Field<engine::Vector3>("startScale", &T::startScale)
+        .template Field<engine::Vector3>("endScale", &T::endScale);
     return piece;
 }
 
@@ -65,6 +68,7 @@ void RegisterBattleTypes() {
         RegisterEffectTypes();
         RegisterBuffTypes();
         RegisterInputTypes(registry);
+        RegisterMonsterBulletType();
         DataObjectTypes::Registry().Register(std::string(MyStageInfo::kTypeName), &MyStageInfo::FromFields);
         return true;
     }();

@@ -84,6 +84,8 @@ void BaseMonster::UpdateItem(MonsterConfigInfo* info, int hp, Vector2Int pos) {
     y = pos.y;
     SourcePos = pos;
     sizeType = {-1, -1};
+    // Counted up at the start of each monster phase: 0 in the piece's first phase.
+    curActionNum = -1;
     actionList.clear();
     for (const std::string& text : CommonFunction::SplitFromStringList(info->m_action, "_"))
         actionList.emplace_back(text);
@@ -108,24 +110,6 @@ void BaseMonster::SetChessPosAndSize(float singleWidth, float singleHeight, floa
                                    (singleHeight + interval) * ((static_cast<float>(size.y) - 1) * 0.5f + y),
                                    0});
     SetRectSize({singleWidth, singleHeight});
-}
-
-float BaseMonster::PlayInAnim() {
-    // Without an entry animation (the skeleton animations are not built yet) the bar shows at once.
-    isShowHp(true);
-    return 0;
-}
-
-void BaseMonster::PlayHitAnim() {
-    // Not yet: the hit flash and pulse come with the tweens and the skeleton animations.
-}
-
-void BaseMonster::MonsterDeath() {
-    // Not yet: the drop roll and the death event (pieces spawned on death, balls predicting again).
-    SetHP(0);
-    isShowHp(false);
-    GEM::instance()->OnEvent(GameEventEnum::ChessWipeOut, gameObject());
-    ClearBuff();
 }
 
 void BaseMonster::Damage(int damage, DamageType damageType) {

@@ -14,8 +14,13 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2Int.h"
+#include "engine/tween/TweenHandle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+
+namespace engine {
+class SkeletonAnimation;
+}
 
 namespace zumzum {
 
@@ -36,6 +41,14 @@ class BaseMonster : public engine::Behaviour {
     /// Hit flash overlay (optional).
     engine::Ref<engine::Image> highLight;
     engine::Ref<engine::GameObject> shadow;
+    /// The two ends of the hit pulse of the skeleton's graphic.
+    engine::Vector3 startScale{1, 1, 1};
+    engine::Vector3 endScale{1, 1, 1};
+    /// Set when a hit flash starts; nothing reads it.
+    bool isPlayingHit = false;
+    /// The running first halves of the hit flash and pulse.
+    engine::TweenHandle lightAnim;
+    engine::TweenHandle scaleAnim;
 
     /// The bound row, owned by its table; null on a placeholder.
     MonsterConfigInfo* m_info = nullptr;
@@ -102,14 +115,66 @@ class BaseMonster : public engine::Behaviour {
     virtual void UpdateItem(MonsterConfigInfo* info, int hp, engine::Vector2Int pos);
     /// Places and sizes the piece's rectangle from the cell size and the gap between cells.
     virtual void SetChessPosAndSize(float singleWidth, float singleHeight, float interval);
-    /// Entry animation; returns its duration. Without the skeleton animations (not built yet) it shows the
-    /// hit-point bar at once and returns 0.
+    /// Entry animation "in"; returns its duration (0 without it, the bar then shown at once).
     virtual float PlayInAnim();
-    /// Hit flash and pulse. Not played yet: the tweens and skeleton animations are not built.
+    /// Hit flash and pulse, only on a skeleton that has "animation".
     virtual void PlayHitAnim();
-    /// Dies: hit points to 0 (every pending threshold fires), bar and shadow hidden, ChessWipeOut posted,
-    /// statuses cleared. Does not yet roll the piece's drops or run its death event.
+    virtual void PlayIdleAnim();
+    /// "readyattack" looping, idle without it.
+    virtual void PlayReadyAtk();
+    /// "attack" once: atkCallBack 0.4 s in, callback at the end. Without "attack" both run at once, so a
+    /// charge still lands and returns.
+    virtual void PlayAtkAnim(std::function<void()> callback, std::function<void()> atkCallBack);
+    /// "die" once, then the object switched off and callBack; without "die" both at once.
+    virtual void PlayDeathAnim(std::function<void()> callBack);
+    /// Dies: hit points to 0 (every pending threshold fires), drop roll, bar and shadow hidden, ChessWipeOut
+    /// posted, the death event, statuses cleared.
     virtual void MonsterDeath();
+    /// Spawns the row's death pieces when it has them; balls in flight predict their paths again.
+    virtual void MonsterDeathEvent();
+
+    // Readiness: due by the action intervals and not frozen.
+    /// An entry of that type is due: interval -1 always, 0 only on the piece's first turn, n every n turns.
+    bool isCanRunAction(eMonsterActionType action) const;
+    bool isCanRunMoveAction(eMonsterActionType action) const;
+    bool isCanButtomAtk() const;
+    bool isCanRemoteShootAtk() const;
+    bool isCanSummonMonster() const;
+    bool isCanHealMonster() const;
+    bool isCanHealNineMonster() const;
+    bool isCanShootDoubleAtk() const;
+    bool isCanAtk() const;
+    bool isCanNormalMove() const;
+    bool isCanJumpMove() const;
+    bool isCanJumpMoveExtrusion() const;
+    bool isCanRandomHorizontalMove() const;
+    bool isCanPortalMove() const;
+    bool isRoundMove() const;
+    bool IsCanMove() const;
+    eMonsterActionType GetMonsterMoveType() const;
+
+    /// "move" once, then idle; its duration, or the configured down-move time without it.
+    virtual float PlayMoveAnim();
+    // Own moves; the move pipeline changes the grid.
+    /// The down move's animation when a down move is due; its duration.
+    virtual float NormalMoveAction();
+    /// Sets the anchor to endIdx and jumps there along an arc 4 or 6 cell heights high.
+    virtual void JumpMoveAction(engine::Vector2Int endIdx);
+    /// Sets the anchor to endIdx and slides there in 0.5 s.
+    virtual void PortalMoveAction(engine::Vector2Int endIdx);
+    /// The transform's local position with the piece anchored at cell.
+    engine::Vector3 CellCentre(engine::Vector2Int cell);
+
+    // Actions of the monster phase; each acts only when ready.
+    virtual void NormalAtkRound();
+    virtual void BossAtkRound();
+    /// Charge from row 0 to the player and back (or off the board); its readiness.
+    virtual bool ButtomAtkAction();
+    virtual void RemoteShootAction();
+    virtual void RemoteDoubleShootAction();
+    virtual void SummonMonsterAction();
+    virtual void HealMonsterAction();
+    virtual void HealNineMonsterAction();
     /// Takes a hit: the global multiplier of its type, then survival, hit animation or death, then the fly
     /// text.
     virtual void Damage(int damage, DamageType damageType);
@@ -140,6 +205,18 @@ class BaseMonster : public engine::Behaviour {
     void SetRectSize(engine::Vector2 size);
 
   private:
+    /// Both rounds: a charge, or else every other ready action.
+    void AtkRound();
+    /// Ends a charge or a shot from row 0 of a piece that leaves the board after attacking.
+    void ButtomElimEnd();
+    /// Hides the bar and shadow when the piece leaves the board after this attack.
+    void HideWhenLeaving();
+    /// Heals by amount (capped) with its fly text at the piece.
+    void ReceiveHeal(int amount);
+    void DeathCreateMonster();
+    engine::SkeletonAnimation* Skeleton() const;
+    /// Plays name on track 0 when the skeleton has it; its duration, or -1 when missing.
+    float PlayAnim(std::string_view name, bool loop);
     void BuildThresholds();
     void CheckHpEvent();
 };

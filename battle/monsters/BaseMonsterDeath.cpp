@@ -1,0 +1,94 @@
+// A piece's death: its drops, its removal from the board, and the pieces a death spawns.
+#include <string>
+
+#include "battle/BattleEvents.h"
+#include "battle/GameCtrl.h"
+#include "battle/balls/BallSystem.h"
+#include "battle/board/GameData.h"
+#include "battle/drops/StageDropManager.h"
+#include "battle/monsters/BaseMonster.h"
+#include "battle/monsters/MonsterCtrl.h"
+#include "battle/monsters/MonsterTexts.h"
+#include "engine/core/FindObjects.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "foundation/core/MyDebug.h"
+#include "foundation/events/GEM.h"
+#include "foundation/utils/CommonFunction.h"
+
+namespace zumzum {
+
+using engine::Vector2Int;
+using engine::Vector3;
+
+namespace {
+
+std::string CellText(Vector2Int cell) {
+    return "(" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + ")";
+}
+
+}  // namespace
+
+void BaseMonster::MonsterDeath() {
+    SetHP(0);
+    StageDropManager::instance()->OnMonsterDeath(this);
+    isShowHp(false);
+    GEM::instance()->OnEvent(GameEventEnum::ChessWipeOut, gameObject());
+    MonsterDeathEvent();
+    ClearBuff();
+}
+
+void BaseMonster::MonsterDeathEvent() {
+    if (DeathEventType() == static_cast<int>(eMonsterDeathEventType::eCreateMonster)) DeathCreateMonster();
+    GEM::instance()->OnEvent(GameEventEnum::UpdateRayCast);
+}
+
+void BaseMonster::DeathCreateMonster() {
+    // The controller of the running battle; none outside a battle.
+    GameCtrl* ctrl = engine::FindObjectOfType<GameCtrl>();
+    if (ctrl == nullptr) return;
+    const float width = static_cast<float>(GetSizeType().x);
+    const float radius = GameData::ballRadius;
+    const float stepX = GameData::monsterWidth + GameData::monsterInterval + 2 * radius;
+    const float stepY = GameData::monsterHeight + GameData::monsterInterval + 2 * radius;
+    for (int id : CommonFunction::SplitFromIntList(m_info->m_deathEventArgs, ",")) {
+        const MonsterConfigInfo* row = MonsterConfigInfo::GetInfoById(id);
+        if (row == nullptr) {
+            engine::Log::Error(std::string(MonsterTexts::kDeathSpawnMissing) + std::to_string(id));
+            continue;
+        }
+        const int side = row->GetSize().x;
+        // Taken again for every spawn, so a second spawn sees the cell the first one took.
+        std::vector<Vector2Int> candidates;
+        for (const auto& [cell, freeSide] : GameData::GetMaxSizeDict(false, false))
+            if (freeSide >= side) candidates.push_back(cell);
+        std::vector<Vector3> balls;
+        if (BallSystem* system = BallSystem::Instance())
+            for (engine::Vector2 ball : system->GetBallsPos())
+                balls.push_back(transform()->InverseTransformPoint({ball.x, ball.y, 0}));
+        for (size_t k = candidates.size(); k-- > 0;) {
+            const Vector2Int cell = candidates[k];
+            const float left = ((width - 1) * 0.5f + static_cast<float>(cell.x)) * stepX;
+            const float bottom = ((width - 1) * 0.5f + static_cast<float>(cell.y)) * stepY;
+            const float right = left + GameData::monsterWidth * static_cast<float>(side);
+            const float top = bottom + GameData::monsterHeight * static_cast<float>(side);
+            for (const Vector3& ball : balls) {
+                if (ball.x >= left && ball.x < right && ball.y >= bottom && ball.y < top) {
+                    MyDebug::LogCyan(std::string(MonsterTexts::kCandidateRemoved) + CellText(cell));
+                    candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(k));
+                    break;
+                }
+            }
+        }
+        if (candidates.empty()) {
+            engine::Log::Error(MonsterTexts::kNoPlaceLeft);
+            return;
+        }
+        const Vector2Int cell = CommonFunction::RandomItemByList(candidates);
+        MyDebug::LogCyan(std::string(MonsterTexts::kDeathSpawnCell) + CellText(cell));
+        ctrl->CreateMonster(id, GameData::CurLayerMonsterHp, cell);
+    }
+    MonsterCtrl::UpdateMonsterSibiling();
+}
+
+}  // namespace zumzum
