@@ -193,7 +193,7 @@ class GameCtrl : public engine::Behaviour {
     void PassCheck(engine::Ref<BaseMonster> removed);
     void ShowResult(bool isPass);
     void ShowFailedResult();
-    void ReturnToPool(engine::GameObject* object, const BaseMonster& piece);
+    void ReturnToPool(engine::GameObject* object, int monsterId);
     engine::Routine StartSpeedTime(float waitTime);
     engine::Routine TriggerBackBall();
     engine::Routine StageWon();

@@ -115,6 +115,7 @@ void GameCtrl::OnExitGameScene() {
     BallSystem::Instance()->ClearOnExitScene();
     SkillSystem::Instance()->Clear();
     BuffSystem::Instance()->Clear();
+    MonsterCtrl::ClearOnExitScene();
     EffectSystem::Instance()->ClearOnExitScene();
     allMonsterPools.clear();
     engine::Object::Destroy(gameObject());
@@ -189,6 +190,7 @@ void GameCtrl::HookBus(bool hook) {
 }
 
 void GameCtrl::OnPlayerRoundStart() {
+    MonsterCtrl::CheckMonsterReadyAtkAnim();
     SetCanShoot(true);
     SkillSystem::Instance()->AddRound();
     BuffSystem::Instance()->OnPlayerRoundStart();
@@ -221,13 +223,14 @@ void GameCtrl::OnPlayerRoundEnd() {
 }
 
 void GameCtrl::MonsterRound() {
-    // The pieces' attack rounds are not built yet: no piece is ready, so neither round waits.
+    const bool anyReady = MonsterCtrl::MonsterNormalAtkRound();
     CheckPropButtomElim();
-    After(ConfigWait(&GameSceneConfig::batmanAtkTime, false), [this] { MonsterBossRound(); });
+    After(ConfigWait(&GameSceneConfig::batmanAtkTime, anyReady), [this] { MonsterBossRound(); });
 }
 
 void GameCtrl::MonsterBossRound() {
-    After(ConfigWait(&GameSceneConfig::bossAtkTime, false), [this] { MonsterMoveStep(); });
+    const bool anyReady = MonsterCtrl::MonsterBossAtkRound();
+    After(ConfigWait(&GameSceneConfig::bossAtkTime, anyReady), [this] { MonsterMoveStep(); });
 }
 
 void GameCtrl::MonsterMoveStep() {
@@ -243,6 +246,7 @@ void GameCtrl::MonsterMoveStep() {
 
 void GameCtrl::MonsterLayerStep() {
     const float entry = CreateLayerMonster();
+    MonsterCtrl::UpdateMonsterSibiling();
     After(entry, [this] { MonsterRoundEnd(); });
 }
 
@@ -265,9 +269,9 @@ void GameCtrl::CheckPropButtomElim() {
     }
 }
 
-void GameCtrl::ReturnToPool(engine::GameObject* object, const BaseMonster& piece) {
+void GameCtrl::ReturnToPool(engine::GameObject* object, int monsterId) {
     object->SetActive(false);
-    allMonsterPools[piece.MonsterID()].Put(engine::Ref<engine::GameObject>(object));
+    allMonsterPools[monsterId].Put(engine::Ref<engine::GameObject>(object));
 }
 
 void GameCtrl::OnChessCallBack(engine::GameObject* object) {
@@ -276,9 +280,13 @@ void GameCtrl::OnChessCallBack(engine::GameObject* object) {
 }
 
 void GameCtrl::OnChessWipeout(BaseMonster* piece) {
+    MonsterCtrl::ShowMonsterDieEffect(piece, chess_parent.Get());
     GameData::RemoveMonster({piece->x, piece->y});
-    // The death animation is not built yet: the piece goes back to its pool at once.
-    ReturnToPool(piece->gameObject(), *piece);
+    engine::Ref<engine::GameObject> object(piece->gameObject());
+    const int monsterId = piece->MonsterID();
+    piece->PlayDeathAnim([this, object, monsterId] {
+        if (object != nullptr) ReturnToPool(object.Get(), monsterId);
+    });
     GEM::instance()->OnEvent(GameEventEnum::UpdateRayCast);
     engine::Ref<BaseMonster> removed(piece);
     After(kPassCheckDelay, [this, removed] { PassCheck(removed); });
@@ -305,6 +313,7 @@ void GameCtrl::OnStagePass() {
 
 engine::Routine GameCtrl::StageWon() {
     m_gameState = EGameState::ePass;
+    MonsterCtrl::AllMonsterDeath();
     BallSystem::Instance()->ReturnAllBalls(true);
     co_await engine::WaitSeconds(kResultDelay);
     ShowResult(true);
@@ -313,9 +322,9 @@ engine::Routine GameCtrl::StageWon() {
 void GameCtrl::OnMonsterButtomElim(engine::GameObject* object) {
     BaseMonster* piece = object != nullptr ? object->GetComponent<BaseMonster>() : nullptr;
     if (piece == nullptr) return;
-    ReturnToPool(object, *piece);
-    // The piece's death event (pieces it leaves behind) is not built yet.
+    ReturnToPool(object, piece->MonsterID());
     GameData::RemoveMonster({piece->x, piece->y});
+    piece->MonsterDeathEvent();
 }
 
 void GameCtrl::OnAddBallsWipeOutCallBack(BaseMonster* piece) {
@@ -353,6 +362,7 @@ void GameCtrl::ShowResult(bool isPass) {
 }
 
 void GameCtrl::OnResurgenceCallBack(eResurgenceType type) {
+    if (type == eResurgenceType::eDiamond) MonsterCtrl::ResurgenceElimMonster();
     m_gameState = EGameState::ePlayering;
     if (PlayerCtrl* player = PlayerCtrl::Current()) player->PlayerResurgence(type == eResurgenceType::eVideo);
     SetCanShoot(true);
