@@ -8,7 +8,6 @@
 #include "battle/autoplay/BoardHash.h"
 #include "battle/balls/BallSystem.h"
 #include "battle/board/GameData.h"
-#include "battle/monsters/BaseMonster.h"
 #include "battle/player/PlayerCtrl.h"
 #include "data/player/Data.h"
 #include "engine/core/GameObject.h"
@@ -40,13 +39,6 @@ constexpr std::string_view kTouchCanvas = "touchCanvas";
 
 void Frame() {
     engine::Engine::Get().Tick(kFrameSeconds);
-}
-
-int PiecesLeft() {
-    int count = 0;
-    for (const auto& cell : GameData::monsterArr)
-        if (const BaseMonster* piece = cell.Get(); piece != nullptr && !piece->isPlaceHolder()) ++count;
-    return count;
 }
 
 // The screen point whose touch canvas point is that point of the battle's root.
@@ -156,9 +148,9 @@ class Session {
     void WriteTurnLine() {
         PlayerCtrl* player = PlayerCtrl::Current();
         std::fprintf(out_, "turn %d layer %d balls %d pieces %d health %d hash %016" PRIx64 "%s\n", turn_,
-                     GameData::CurStageLayer, BallSystem::Instance()->TotalBallCount(), PiecesLeft(),
-                     player != nullptr ? player->HP() : 0, BoardHash::Current(),
-                     watchdog_ ? " watchdog" : "");
+                     GameData::CurStageLayer, BallSystem::Instance()->TotalBallCount(),
+                     static_cast<int>(BoardHash::Anchors().size()), player != nullptr ? player->HP() : 0,
+                     BoardHash::Current(), watchdog_ ? " watchdog" : "");
         std::fflush(out_);
     }
 

@@ -22,15 +22,21 @@ void Mix(uint64_t& hash, int32_t value) {
 
 uint64_t BoardHash::Current() {
     uint64_t hash = kOffsetBasis;
-    for (const auto& cell : GameData::monsterArr) {
-        const BaseMonster* piece = cell.Get();
-        if (piece == nullptr || piece->isPlaceHolder()) continue;
+    for (const BaseMonster* piece : Anchors()) {
         Mix(hash, piece->MonsterID());
         Mix(hash, piece->x);
         Mix(hash, piece->y);
         Mix(hash, piece->HP());
     }
     return hash;
+}
+
+std::vector<const BaseMonster*> BoardHash::Anchors() {
+    std::vector<const BaseMonster*> anchors;
+    for (const auto& cell : GameData::monsterArr)
+        if (const BaseMonster* piece = cell.Get(); piece != nullptr && !piece->isPlaceHolder())
+            anchors.push_back(piece);
+    return anchors;
 }
 
 }  // namespace zumzum
