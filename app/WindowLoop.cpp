@@ -55,6 +55,12 @@ void AddWindowOptions(CLI::App& app, WindowOptions& options) {
                    "Draw the game in a hidden window and write the frame after --frames frames as PNG");
     app.add_option("--frames", options.frames, "Frames to run before the screenshot (or headless)")
         ->check(CLI::NonNegativeNumber);
+    app.add_option("--stage", options.play.stage, "The stage to play")->check(CLI::PositiveNumber);
+    app.add_option("--seed", options.play.seed, "Seeds the random generator of the battle");
+    app.add_flag("--autoplay", options.autoplay,
+                 "Play --stage headless to its result, one line per turn (exit 3: neither passed nor lost)")
+        ->needs("--stage")
+        ->needs("--headless");
 }
 
 int RunWindowLoop(const WindowOptions& options) {
@@ -63,6 +69,7 @@ int RunWindowLoop(const WindowOptions& options) {
         std::fputs("zumzum: --screenshot needs a window; it cannot be taken with --headless\n", stderr);
         return 1;
     }
+    if (options.autoplay) return AutoplayRun::Run(options.play, stdout);
     std::unique_ptr<engine::SdlWindow> window;
     if (!options.headless) window = engine::SdlWindow::Open({.hidden = screenshot});
     if (!window) {

@@ -4,6 +4,8 @@
 #include <CLI/CLI.hpp>
 #include <string>
 
+#include "battle/autoplay/AutoplayRun.h"
+
 namespace zumzum {
 
 struct WindowOptions {
@@ -11,9 +13,12 @@ struct WindowOptions {
     /// When set, the window is hidden and the frame after `frames` frames is written here as PNG.
     std::string screenshot;
     int frames = 30;
+    /// With --autoplay, stage N (--stage) is played headless from the seed (--seed) to its result.
+    bool autoplay = false;
+    AutoplayOptions play;
 };
 
-/// Adds --headless, --screenshot FILE and --frames N.
+/// Adds --headless, --screenshot FILE, --frames N, --stage N, --seed S and --autoplay.
 void AddWindowOptions(CLI::App& app, WindowOptions& options);
 
 /// Runs the frames the options ask for; the exit code (0, or 1 when the screenshot cannot be made). Without

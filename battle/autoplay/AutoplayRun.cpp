@@ -1,0 +1,183 @@
+#include "battle/autoplay/AutoplayRun.h"
+
+#include <cinttypes>
+#include <optional>
+
+#include "battle/GameCtrl.h"
+#include "battle/autoplay/AutoAim.h"
+#include "battle/autoplay/BoardHash.h"
+#include "battle/balls/BallSystem.h"
+#include "battle/board/GameData.h"
+#include "battle/player/PlayerCtrl.h"
+#include "data/player/Data.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/device/Screen.h"
+#include "engine/time/Engine.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/resources/LoadManager.h"
+#include "foundation/timers/DelayFunction.h"
+
+namespace zumzum {
+
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+constexpr float kRootScale = 0.01f;
+constexpr float kDesignWidth = 1080;
+constexpr float kDesignHeight = 1920;
+/// How far past the launch point, in design units, the drag ends.
+constexpr float kDragLength = 500;
+constexpr int kDragSteps = 4;
+/// Presses in a row that launch nothing before the run gives up.
+constexpr int kMaxFailedPresses = 3;
+/// Game seconds without a turn start or a result before the run is given up.
+constexpr float kStallSeconds = 600;
+constexpr std::string_view kTouchCanvas = "touchCanvas";
+
+void Frame() {
+    engine::Engine::Get().Tick(kFrameSeconds);
+}
+
+// The screen point whose touch canvas point is that point of the battle's root.
+engine::Vector2 ScreenPointOf(engine::Vector2 canvasPoint) {
+    const engine::Vector2 screen{static_cast<float>(engine::Screen::width()),
+                                 static_cast<float>(engine::Screen::height())};
+    const float ratio = kDesignWidth / screen.x;
+    return {canvasPoint.x / ratio + screen.x / 2, canvasPoint.y / ratio + screen.y / 2};
+}
+
+// A press at the launch point, a drag along the direction and a release, a frame each.
+void DragAlong(const engine::Transform& launchPoint, engine::Vector2 direction) {
+    const engine::Vector3 launch = launchPoint.localPosition();
+    const engine::Vector2 from = ScreenPointOf({launch.x, launch.y});
+    const engine::Vector2 to = ScreenPointOf(engine::Vector2{launch.x, launch.y} + direction * kDragLength);
+    engine::Input::PushPointer(engine::PointerPhase::Down, from);
+    Frame();
+    for (int i = 1; i <= kDragSteps; ++i) {
+        engine::Input::PushPointer(engine::PointerPhase::Move,
+                                   engine::Vector2::Lerp(from, to, static_cast<float>(i) / kDragSteps));
+        Frame();
+    }
+    engine::Input::PushPointer(engine::PointerPhase::Up, to);
+    Frame();
+}
+
+GameCtrl* BuildScene() {
+    if (DelayFunction::getInstance() == nullptr)
+        engine::GameObject::Create("DelayFunction")->AddComponent<DelayFunction>();
+    engine::GameObject* canvas = engine::GameObject::CreateWith<engine::RectTransform>("GameCanvas");
+    canvas->SetTag(std::string(GameCtrl::kCanvasTag));
+    auto* rect = static_cast<engine::RectTransform*>(canvas->transform());
+    rect->SetSizeDelta({kDesignWidth, kDesignHeight});
+    rect->SetLocalScale({kRootScale, kRootScale, 1});
+    GameCtrl* ctrl = GameCtrl::Instance();
+    if (ctrl == nullptr) return nullptr;
+    // The touch pad reads screen pixels: its canvas leaves the battle's scaled root and fits the screen.
+    if (engine::Transform* pad = ctrl->transform()->Find(kTouchCanvas)) pad->SetParent(nullptr, false);
+    engine::Transform* avatarParent = ctrl->transform()->Find("playerParent");
+    if (engine::GameObject* avatar = LoadManager::Load("Player");
+        avatar != nullptr && avatarParent != nullptr)
+        avatar->transform()->SetParent(avatarParent, false);
+    return ctrl;
+}
+
+class Session {
+  public:
+    Session(const AutoplayOptions& options, std::FILE* out, GameCtrl& ctrl)
+        : options_(options), out_(out), ctrl_(ctrl) {}
+
+    int Play() {
+        ctrl_.decideRevive = [seed = options_.seed] { return seed % 2 == 1; };
+        ctrl_.onStageResult = [this](bool isPass) { result_ = isPass; };
+        Data::Instance()->HomeLevelIndex = options_.stage;
+        ctrl_.InitGameScene();
+        ctrl_.InitGameScenePool();
+        ctrl_.OnEnterMain();
+        float idle = 0;
+        while (!result_) {
+            if (CanShoot()) {
+                if (turn_ > 0) WriteTurnLine();
+                if (turn_ >= options_.turnBound) return Unfinished();
+                if (!Launch()) return AutoplayRun::kNotStarted;
+                idle = 0;
+                continue;
+            }
+            Frame();
+            idle += engine::Time::deltaTime();
+            if (idle > kStallSeconds) return Unfinished();
+            WatchBalls();
+        }
+        if (turn_ > 0) WriteTurnLine();
+        std::fprintf(out_, "result: %s\n", *result_ ? "pass" : "loss");
+        return AutoplayRun::kFinished;
+    }
+
+  private:
+    bool CanShoot() const {
+        return ctrl_.isCanShoot && ctrl_.m_gameState != EGameState::eOver &&
+               ctrl_.m_gameState != EGameState::ePass;
+    }
+
+    bool Launch() {
+        for (int attempt = 0; attempt < kMaxFailedPresses; ++attempt) {
+            DragAlong(*ctrl_.ballStartPoint, AutoAim::BestDirection(*ctrl_.ballStartPoint));
+            if (!ctrl_.isCanShoot) {
+                ++turn_;
+                ballsOut_ = 0;
+                watchdog_ = false;
+                return true;
+            }
+        }
+        std::fputs("autoplay: the touch pad launches nothing\n", stderr);
+        return false;
+    }
+
+    void WatchBalls() {
+        BallSystem* balls = BallSystem::Instance();
+        if (balls->HoldBallCount() >= balls->TotalBallCount()) return;
+        ballsOut_ += engine::Time::deltaTime();
+        if (ballsOut_ <= options_.watchdogSeconds) return;
+        balls->ReturnAllBalls(false);
+        watchdog_ = true;
+        ballsOut_ = 0;
+    }
+
+    void WriteTurnLine() {
+        PlayerCtrl* player = PlayerCtrl::Current();
+        std::fprintf(out_, "turn %d layer %d balls %d pieces %d health %d hash %016" PRIx64 "%s\n", turn_,
+                     GameData::CurStageLayer, BallSystem::Instance()->TotalBallCount(),
+                     static_cast<int>(BoardHash::Anchors().size()), player != nullptr ? player->HP() : 0,
+                     BoardHash::Current(), watchdog_ ? " watchdog" : "");
+        std::fflush(out_);
+    }
+
+    int Unfinished() {
+        std::fputs("result: unfinished\n", out_);
+        return AutoplayRun::kUnfinished;
+    }
+
+    const AutoplayOptions& options_;
+    std::FILE* out_;
+    GameCtrl& ctrl_;
+    std::optional<bool> result_;
+    int turn_ = 0;
+    float ballsOut_ = 0;
+    bool watchdog_ = false;
+};
+
+}  // namespace
+
+int AutoplayRun::Run(const AutoplayOptions& options, std::FILE* out) {
+    engine::Random::InitState(options.seed);
+    GameCtrl* ctrl = BuildScene();
+    if (ctrl == nullptr || !ctrl->ballStartPoint) {
+        std::fputs("autoplay: the battle scene cannot be built\n", stderr);
+        return kNotStarted;
+    }
+    return Session(options, out, *ctrl).Play();
+}
+
+}  // namespace zumzum

@@ -1,0 +1,28 @@
+#pragma once
+// A stage played with no one at the controls: the battle scene under a fresh "GameCanvas", a synthetic
+// press, drag and release on the touch pad at every turn start, one line per turn and the result.
+#include <cstdint>
+#include <cstdio>
+
+namespace zumzum {
+
+struct AutoplayOptions {
+    int stage = 0;
+    uint32_t seed = 0;
+    /// Turns after which a stage that neither passed nor lost is given up.
+    int turnBound = 400;
+    /// Game seconds a turn's balls may stay out before the watchdog recalls them.
+    float watchdogSeconds = 60;
+};
+
+class AutoplayRun {
+  public:
+    static constexpr int kFinished = 0;
+    static constexpr int kNotStarted = 1;
+    static constexpr int kUnfinished = 3;
+
+    /// Plays the stage on the present engine, writing the turn lines and the result to out; the exit code.
+    static int Run(const AutoplayOptions& options, std::FILE* out);
+};
+
+}  // namespace zumzum
