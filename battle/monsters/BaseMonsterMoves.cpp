@@ -25,10 +25,13 @@ float BaseMonster::NormalMoveAction() {
 }
 
 Vector3 BaseMonster::CellCentre(Vector2Int cell) {
-    // The vertical offset uses the width too, as the placement of a piece does on a jump.
-    const float offset = (static_cast<float>(GetSizeType().x) - 1) * 0.5f;
-    return {(offset + static_cast<float>(cell.x)) * (GameData::monsterWidth + GameData::monsterInterval),
-            (offset + static_cast<float>(cell.y)) * (GameData::monsterHeight + GameData::monsterInterval), 0};
+    // Each axis offset by its own extent, as SetChessPosAndSize places the piece.
+    const Vector2Int size = GetSizeType();
+    return {((static_cast<float>(size.x) - 1) * 0.5f + static_cast<float>(cell.x)) *
+                (GameData::monsterWidth + GameData::monsterInterval),
+            ((static_cast<float>(size.y) - 1) * 0.5f + static_cast<float>(cell.y)) *
+                (GameData::monsterHeight + GameData::monsterInterval),
+            0};
 }
 
 void BaseMonster::JumpMoveAction(Vector2Int endIdx) {

@@ -33,14 +33,14 @@ bool IsSingleCell(BaseMonster& piece) {
 
 /// A bottom-row walker that stays on the board holds up its column.
 bool HoldsBottom(const BaseMonster& piece) {
-    return !piece.isButtomElim() && R::GetMonsterMoveType(piece) == eMonsterActionType::eNormalMove;
+    return !piece.isButtomElim() && piece.GetMonsterMoveType() == eMonsterActionType::eNormalMove;
 }
 
 /// Pass 1: a wider piece is held up by anything held up or any obstacle below it in its columns, scanned
 /// left to right up to the first column that blocks it.
 void MarkWiderPieces() {
     ForEachAnchor([](BaseMonster& piece) {
-        if (IsSingleCell(piece) || !R::IsCanMove(piece) || !R::IsOnNormalSequence(piece)) return;
+        if (IsSingleCell(piece) || !piece.IsCanMove() || !R::IsOnNormalSequence(piece)) return;
         bool blocked = false;
         bool obstacle = false;
         const int lastColumn = std::min(piece.x + piece.GetSizeType().x, GameData::MonsterXCount);
@@ -80,7 +80,7 @@ void MarkColumns() {
             } else if (piece->isObs()) {
                 belowBlocked = belowObstacle = true;
             } else if (R::IsOnNormalSequence(*piece)) {
-                if (!R::IsCanMove(*piece)) {
+                if (!piece->IsCanMove()) {
                     belowBlocked = true;
                     belowObstacle = belowObstacle || piece->isObsIntercept;
                 }
@@ -118,7 +118,7 @@ float MoveWalkersDown() {
         for (int column = 0; column < GameData::MonsterXCount; ++column) {
             BaseMonster* piece = GameData::GetCell({column, row});
             if (piece == nullptr || piece->isPlaceHolder() || !piece->isNotIntercept ||
-                R::GetMonsterMoveType(*piece) != eMonsterActionType::eNormalMove)
+                piece->GetMonsterMoveType() != eMonsterActionType::eNormalMove)
                 continue;
             // A wider piece held up in one column keeps the pieces above it in another where they are.
             if (!IsFreeBelow(*piece)) {
@@ -154,15 +154,15 @@ std::optional<Vector2Int> FirstFreeFootprint(BaseMonster& piece) {
 
 void MonsterMovePipeline::MoveTo(BaseMonster& piece, Vector2Int cell, float seconds) {
     GameData::MoveMonster(&piece, cell);
-    engine::Tween::LocalMove(piece.transform(), R::CellPosition(piece, cell), seconds);
+    engine::Tween::LocalMove(piece.transform(), piece.CellCentre(cell), seconds);
 }
 
 float MonsterMovePipeline::MonsterNormalMove(std::vector<BaseMonster*>& randomMonsterList) {
     MarkWiderPieces();
     MarkColumns();
     Lift(randomMonsterList, [](BaseMonster& piece) {
-        return R::IsCanMove(piece) && R::IsOnNormalSequence(piece) &&
-               R::GetMonsterMoveType(piece) != eMonsterActionType::eNormalMove;
+        return piece.IsCanMove() && R::IsOnNormalSequence(piece) &&
+               piece.GetMonsterMoveType() != eMonsterActionType::eNormalMove;
     });
     return MoveWalkersDown();
 }
@@ -184,17 +184,15 @@ bool MonsterMovePipeline::RandomMoveMonster(const std::vector<BaseMonster*>& ran
             continue;
         }
         GameData::AddMonster(*target, piece);
-        if (R::GetMonsterMoveType(*piece) == eMonsterActionType::eJumpMove)
-            piece->SetMonsterTopSiblingIndex();
-        engine::Tween::LocalMove(piece->transform(), R::CellPosition(*piece, *target),
-                                 R::RandomMoveTime(*piece));
+        if (piece->GetMonsterMoveType() == eMonsterActionType::eJumpMove) piece->SetMonsterTopSiblingIndex();
+        engine::Tween::LocalMove(piece->transform(), piece->CellCentre(*target), R::RandomMoveTime(*piece));
     }
     return true;
 }
 
 void MonsterMovePipeline::GetRandomBossList(std::vector<BaseMonster*>& bossMonsterList) {
     Lift(bossMonsterList, [](BaseMonster& piece) {
-        return R::IsCanMove(piece) && R::IsMoveOnCurSequence(piece, eMonsterActionType::eJumpMove, true);
+        return piece.IsCanMove() && R::IsMoveOnCurSequence(piece, eMonsterActionType::eJumpMove, true);
     });
 }
 

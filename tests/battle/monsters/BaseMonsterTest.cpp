@@ -94,11 +94,16 @@ TEST_F(BaseMonsterTest, EachAxisIsOffsetByItsOwnExtent) {
         {"2x1", {2, 3}, {275, 330, 0}, {210, 100}},
         {"2x2", {1, 1}, {165, 165, 0}, {210, 210}},
     };
+    const float width = GameData::monsterWidth, height = GameData::monsterHeight,
+                gap = GameData::monsterInterval;
+    GameData::monsterWidth = GameData::monsterHeight = 100;
+    GameData::monsterInterval = 10;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.size);
         auto* base = Piece<BaseMonster>({.size = c.size}, 100, c.cell);
         base->SetChessPosAndSize(100, 100, 10);
         EXPECT_EQ(base->transform()->localPosition(), c.position);
+        EXPECT_EQ(base->CellCentre(c.cell), c.position) << "a move lands where the piece would be placed";
         auto* chess = Piece<ChessObj>({.size = c.size}, 100, c.cell);
         chess->SetChessPosAndSize(100, 100, 10);
         EXPECT_EQ(chess->transform()->localPosition(), c.position);
@@ -106,6 +111,9 @@ TEST_F(BaseMonsterTest, EachAxisIsOffsetByItsOwnExtent) {
         EXPECT_EQ(rect->sizeDelta(), c.chessRect);
         EXPECT_EQ(rect->localScale(), (Vector3{1, 1, 1})) << "a spanning rectangle is not scaled again";
     }
+    GameData::monsterWidth = width;
+    GameData::monsterHeight = height;
+    GameData::monsterInterval = gap;
 }
 
 TEST_F(BaseMonsterTest, HitPointsStopAtTheStartValueAndAPieceWithoutStartHealthShowsAnEmptyBar) {
