@@ -10,7 +10,6 @@
 #include "battle/board/GameData.h"
 #include "battle/player/PlayerCtrl.h"
 #include "battle/scene/BattleScene.h"
-#include "data/player/Data.h"
 #include "engine/core/Random.h"
 #include "engine/device/Screen.h"
 #include "engine/time/Engine.h"
@@ -66,10 +65,7 @@ class Session {
     int Play() {
         ctrl_.decideRevive = [seed = options_.seed] { return seed % 2 == 1; };
         ctrl_.onStageResult = [this](bool isPass) { result_ = isPass; };
-        Data::Instance()->HomeLevelIndex = options_.stage;
-        ctrl_.InitGameScene();
-        ctrl_.InitGameScenePool();
-        ctrl_.OnEnterMain();
+        BattleScene::EnterStage(ctrl_, options_.stage);
         float idle = 0;
         while (!result_) {
             if (CanShoot()) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/GameCtrl.h"
+#include "data/player/Data.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -66,6 +67,13 @@ GameCtrl* BattleScene::Build() {
     if (ctrl == nullptr) return nullptr;
     AddAvatar(*ctrl);
     return ctrl;
+}
+
+void BattleScene::EnterStage(GameCtrl& ctrl, int stage) {
+    Data::Instance()->HomeLevelIndex = stage;
+    ctrl.InitGameScene();
+    ctrl.InitGameScenePool();
+    ctrl.OnEnterMain();
 }
 
 }  // namespace zumzum

@@ -20,6 +20,8 @@ class BattleScene {
 
     /// Builds what the scene still lacks; the battle's controller, or null (logged) when it cannot be built.
     static GameCtrl* Build();
+    /// Enters that stage on a built scene: the parents handed out, the pools filled, the stage loaded.
+    static void EnterStage(GameCtrl& ctrl, int stage);
 };
 
 }  // namespace zumzum
