@@ -18,6 +18,12 @@ Exit codes: 0 ready; 1 the game's data (assets, settings, tables, templates) can
 
 }  // namespace
 
+// A sanitizer build leaves out of its leak report what the system's message-bus library, which SDL starts
+// for the window, keeps until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+
 int main(int argc, char** argv) {
     CLI::App app{"Zumzum: a portrait ball-bounce battle game"};
     app.footer(kFolders);
