@@ -1,5 +1,5 @@
-// The game's entry point. Until the screens exist it finds, loads and checks everything the game needs (the
-// assets, the player's store, the settings, the tables and the templates) and reports what stands.
+// The game's entry point: it finds, loads and checks everything the game needs (the assets, the player's
+// store, the settings, the tables and the templates), reports what stands, then runs the game scene.
 #include <CLI/CLI.hpp>
 #include <string>
 
