@@ -1,0 +1,45 @@
+#include "ui/panels/PanelQuitTips.h"
+
+#include "battle/GameCtrl.h"
+#include "engine/core/GameObject.h"
+#include "engine/time/Time.h"
+#include "ui/panels/ItemTopBar.h"
+#include "ui/panels/PanelLoadingLevel.h"
+#include "ui/widgets/LayerControl.h"
+
+namespace zumzum {
+
+PanelQuitTips* PanelQuitTips::Create() {
+    return Commonfun::InstanceStamplet<PanelQuitTips>(kClassName, LayerControl::Overlay);
+}
+
+void PanelQuitTips::SetInit(float timeScale) {
+    curTimeScale = timeScale;
+    engine::Time::SetTimeScale(0);
+}
+
+void PanelQuitTips::Btn_Close() {
+    Commonfun::PlayAudio(kCloseSound);
+    engine::Time::SetTimeScale(curTimeScale);
+    PanelClose();
+}
+
+void PanelQuitTips::Btn_Exit() {
+    Commonfun::PlayAudio(kCloseSound);
+    engine::Time::SetTimeScale(1);
+    // The controller of the battle being left, taken now: the step must not build a new one.
+    const engine::Ref<GameCtrl> battle = GameCtrl::Instance();
+    if (PanelLoadingLevel* bar = PanelLoadingLevel::Create())
+        bar->SetInit({[battle] {
+                          if (GameCtrl* ctrl = battle.Get()) ctrl->OnExitGameScene();
+                      },
+                      &PanelQuitTips::PanelMainScrollViewCreate});
+    Destroy(gameObject());
+}
+
+void PanelQuitTips::PanelMainScrollViewCreate() {
+    if (ItemTopBar* bar = ItemTopBar::Create()) bar->SetInit();
+    // The bottom bar and the paged home screen follow once the home screens are built.
+}
+
+}  // namespace zumzum
