@@ -4,6 +4,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/HandlerRegistry.h"
+#include "ui/panels/ItemMonsterShowTips.h"
 #include "ui/panels/ItemSkill.h"
 #include "ui/panels/ItemSkillTips.h"
 #include "ui/panels/PanelGame.h"
@@ -57,6 +58,10 @@ void RegisterHudPanels() {
         .Field("pointer", &ItemSkillTips::pointer)
         .Field("offsetY", &ItemSkillTips::offsetY)
         .Field("intervalX", &ItemSkillTips::intervalX);
+    Register<ItemMonsterShowTips>(registry)
+        .Field("skelvoPoint", &ItemMonsterShowTips::skelvoPoint)
+        .Field("monsterName", &ItemMonsterShowTips::monsterName)
+        .Field("monsterDes", &ItemMonsterShowTips::monsterDes);
 }
 
 }  // namespace zumzum
