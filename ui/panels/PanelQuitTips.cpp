@@ -3,6 +3,7 @@
 #include "battle/GameCtrl.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/CanvasGroup.h"
 #include "ui/panels/ItemTopBar.h"
 #include "ui/panels/PanelLoadingLevel.h"
 #include "ui/widgets/LayerControl.h"
@@ -25,6 +26,10 @@ void PanelQuitTips::Btn_Close() {
 }
 
 void PanelQuitTips::Btn_Exit() {
+    // Going at once still takes the rest of the frame: no second tap may leave the battle twice.
+    auto* group = GetComponent<engine::CanvasGroup>();
+    if (group != nullptr && !group->blocksRaycasts()) return;
+    if (group != nullptr) group->SetBlocksRaycasts(false);
     Commonfun::PlayAudio(kCloseSound);
     engine::Time::SetTimeScale(1);
     // The controller of the battle being left, taken now: the step must not build a new one.

@@ -87,16 +87,38 @@ TEST_F(PanelPauseTest, ResumingGivesBackTheTimeScaleThePauseFound) {
     }
 }
 
-TEST_F(PanelPauseTest, AClosingPauseTakesNoSecondTap) {
+// Two taps on the same button, within one frame or in two.
+void DoubleTap(const engine::Button& button, bool oneFrame) {
+    const engine::Vector2 at = button.GetComponent<engine::RectTransform>()->WorldCenter();
+    for (int tap = 0; tap < 2; ++tap) {
+        engine::Input::PushPointer(engine::PointerPhase::Down, at);
+        engine::Input::PushPointer(engine::PointerPhase::Up, at);
+        if (!oneFrame) UiDriver::Frame();
+    }
+    if (oneFrame) UiDriver::Frame();
+}
+
+class PanelPauseDoubleTapTest : public PanelPauseTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(PanelPauseDoubleTapTest, AClosingPanelTakesNoSecondTap) {
+    const bool oneFrame = GetParam();
     ASSERT_NE(Pause(2), nullptr);
-    const std::string home = std::string(kPause) + "/Window/Btn_Home";
-    auto* button = UiDriver::Find<engine::Button>(home);
-    ASSERT_NE(button, nullptr);
-    UiDriver::Tap(*button);
-    UiDriver::Tap(*button);
+    auto* home = UiDriver::Find<engine::Button>(std::string(kPause) + "/Window/Btn_Home");
+    ASSERT_NE(home, nullptr);
+    DoubleTap(*home, oneFrame);
     EXPECT_EQ(Count(kQuit), 1) << "one confirmation";
     EXPECT_EQ(engine::Time::timeScale(), 0);
+
+    auto* leave = UiDriver::Find<engine::Button>(std::string(kQuit) + "/Window/Btn_Exit");
+    ASSERT_NE(leave, nullptr);
+    DoubleTap(*leave, oneFrame);
+    EXPECT_EQ(LayerControl::Loading->childCount(), 1) << "one bar: the battle is left once";
 }
+
+INSTANTIATE_TEST_SUITE_P(Taps, PanelPauseDoubleTapTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "InOneFrame" : "InTwoFrames";
+                         });
 
 TEST_F(PanelPauseTest, LeavingEndsTheBattleOnTheBarsFirstTickAndBuildsTheHomeOnItsFourth) {
     ASSERT_NE(Pause(2), nullptr);
