@@ -1,23 +1,32 @@
 // GameCtrl: the seams the board pieces and the balls leave to the battle scene, and the physics grid laid
 // over the board's cells.
 #include "battle/GameCtrl.h"
+#include "battle/balls/Ball.h"
 #include "battle/balls/BallSystem.h"
 #include "battle/board/GameData.h"
 #include "battle/monsters/BaseMonster.h"
+#include "battle/monsters/ScatterChessObj.h"
 #include "battle/player/PlayerCtrl.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/time/Engine.h"
+#include "engine/ui/Canvas.h"
 
 namespace zumzum {
 
 namespace {
+
+constexpr std::string_view kTouchCanvas = "touchCanvas";
 
 void EnablePieceCollider(BaseMonster& piece, bool isTrigger) {
     if (auto* box = piece.GetComponent<engine::BoxCollider2D>()) {
         box->SetIsTrigger(isTrigger);
         box->SetEnabled(true);
     }
+}
+
+void RedirectBall(engine::GameObject& go, engine::Vector2 velocity) {
+    if (Ball* ball = go.GetComponent<Ball>()) ball->Redirect(velocity);
 }
 
 int PlayerAttack() {
@@ -29,6 +38,7 @@ int PlayerAttack() {
 
 void GameCtrl::WireBattleSeams() {
     BaseMonster::s_enableBoxCollider = EnablePieceCollider;
+    ScatterChessObj::s_setBallVelocity = RedirectBall;
     BallSystem::Instance()->m_playerAttack = PlayerAttack;
 }
 
@@ -39,6 +49,13 @@ void GameCtrl::AlignPhysicsGrid() {
     if (!(cell > 0)) return;
     const engine::Vector3 corner = chess_parent->TransformPoint({-pitch * 0.5f, -pitch * 0.5f, 0});
     engine::Engine::Get().Module<engine::PhysicsWorld2D>().SetGrid(cell, {corner.x, corner.y});
+}
+
+void GameCtrl::LiftTouchCanvas() {
+    engine::Transform* canvas = transform()->Find(kTouchCanvas);
+    if (canvas == nullptr || canvas->gameObject()->GetComponent<engine::Canvas>() == nullptr) return;
+    canvas->SetParent(nullptr, false);
+    m_touchCanvas = canvas->gameObject();
 }
 
 }  // namespace zumzum

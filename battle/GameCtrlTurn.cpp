@@ -85,6 +85,7 @@ void GameCtrl::InitGameScene() {
     StageDropManager::instance()->dropParent = dropParent;
     GameData::InitMoveSequenceList();
     WireBattleSeams();
+    LiftTouchCanvas();
     if (line) line->InitHelpLine();
 }
 
@@ -132,6 +133,7 @@ void GameCtrl::OnExitGameScene() {
 void GameCtrl::OnDestroy() {
     UnInitEvent();
     ResetSpeed();
+    if (m_touchCanvas) engine::Object::Destroy(m_touchCanvas.Get());
 }
 
 void GameCtrl::ResetData() {
@@ -199,6 +201,8 @@ void GameCtrl::HookBus(bool hook) {
 }
 
 void GameCtrl::OnPlayerRoundStart() {
+    GameData::SetisFristBallBack(false);
+    GameData::SetisHasMonster(true);
     MonsterCtrl::CheckMonsterReadyAtkAnim();
     SetCanShoot(true);
     SkillSystem::Instance()->AddRound();
@@ -302,7 +306,11 @@ void GameCtrl::OnChessWipeout(BaseMonster* piece) {
 }
 
 void GameCtrl::PassCheck(engine::Ref<BaseMonster> removed) {
-    if (!CheckPassStage() || m_gameState == EGameState::ePass) return;
+    if (!CheckPassStage()) {
+        GameData::SetisHasMonster(MonsterCtrl::IsHasMonster(true));
+        return;
+    }
+    if (m_gameState == EGameState::ePass) return;
     GEM::instance()->OnEvent(GameEventEnum::ChangePlayerAnim, std::string(GameData::playerWinAnim));
     StageDropManager::instance()->OnStagePass(removed.Get());
     GEM::instance()->OnEvent(GameEventEnum::StagePass);
