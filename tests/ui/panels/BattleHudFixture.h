@@ -1,15 +1,14 @@
 #pragma once
-// Stage 1 entered the way the loading bar enters it: the battle scene instanced under the canvas tagged
-// "GameCanvas", its pools and head-up display built, the stage entered, and its first turn started.
+// Stage 1 entered the way the game enters it, on the fixture's interface canvas: the battle scene built,
+// its pools and head-up display made, the stage entered, and its first turn started.
 #include <gtest/gtest.h>
 
 #include "battle/GameCtrl.h"
 #include "battle/balls/BallSystem.h"
 #include "battle/board/GameData.h"
-#include "engine/core/GameObject.h"
+#include "battle/scene/BattleScene.h"
 #include "engine/core/Random.h"
 #include "engine/time/Time.h"
-#include "engine/ui/RectTransform.h"
 #include "foundation/events/GEM.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/panels/PanelGame.h"
@@ -24,16 +23,10 @@ class BattleHudTest : public UiFixture {
         // The interface draws over the battle and its touch pad, as the scene orders them.
         canvas->SetSortingOrder(1);
         engine::Random::InitState(3);
-        auto* battleRoot = engine::GameObject::CreateWith<engine::RectTransform>("GameCanvas");
-        battleRoot->SetTag(std::string(GameCtrl::kCanvasTag));
-        static_cast<engine::RectTransform*>(battleRoot->transform())->SetSizeDelta({1080, 1920});
-        data().HomeLevelIndex = 1;
-        ctrl = GameCtrl::Instance();
+        ctrl = BattleScene::Build();
         ASSERT_NE(ctrl, nullptr);
-        ctrl->InitGameScene();
-        ctrl->InitGameScenePool();
-        ctrl->OnEnterMain();
-        for (int i = 0; i < 100 && !ctrl->isCanShoot; ++i)
+        BattleScene::EnterStage(*ctrl, 1);
+        for (int i = 0; i < 400 && !ctrl->isCanShoot; ++i)
             Step();
         ASSERT_TRUE(ctrl->isCanShoot) << "the first turn starts";
     }
