@@ -18,6 +18,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2Int.h"
 #include "engine/time/Routine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -28,6 +29,7 @@ namespace zumzum {
 class Ball;
 class BaseMonster;
 class HelpLine;
+class PanelGame;
 
 /// The stage state; only eOver and ePass change behaviour.
 enum class EGameState { eInit = 0, ePlayering = 1, eOver = 2, ePass = 3 };
@@ -75,6 +77,9 @@ class GameCtrl : public engine::Behaviour {
     engine::Ref<engine::Transform> monsterBulletParent;
     engine::Ref<engine::Transform> dropParent;
     engine::Ref<engine::Transform> EffectParent;
+    /// The head-up display, made with the battle pools, and its pause button.
+    engine::Ref<PanelGame> gameUI;
+    engine::Ref<engine::Button> btn_pause;
 
     EGameState m_gameState = EGameState::eInit;
     bool isCanShoot = true;
@@ -136,6 +141,12 @@ class GameCtrl : public engine::Behaviour {
     void StopTriggerBackBall();
     void SetBallUIPosition(float x);
     void IsShowGuideAnim(bool isShow);
+    /// The ball count shows every ball of the player.
+    void UpdateCurBallsCount();
+    /// Puts the ball count 41 units above the launcher.
+    void SetBallTextPos();
+    /// Opens the pause panel unless the game is already frozen (time scale 0).
+    void OnPauseClick();
 
     /// Loads the layout "StageInfo" + stage and starts it (StartStage). Without the layout, or with a fault
     /// of the stage's own fields, it logs and nothing spawns: nullopt. Otherwise the first layer's entry
@@ -176,6 +187,12 @@ class GameCtrl : public engine::Behaviour {
 
     /// Adds (true) or removes the controller's bus listeners.
     void HookBus(bool hook);
+    /// Adds (true) or removes OnPauseClick on the pause button.
+    void HookPauseButton(bool hook);
+    /// "x" and the count on the head-up display.
+    void ShowBallCount(int count);
+    /// Fades the ball count to alpha over seconds of game time.
+    void FadeBallCount(float alpha, float seconds);
     void OnBallShot(Ball* ball);
     void OnBallReturned(Ball* ball);
     void OnAllBallsReturned();

@@ -24,6 +24,7 @@ namespace {
 constexpr std::string_view kRecallLine = "触发收回小球";
 constexpr float kComboStartScale = 3;
 constexpr float kComboTweenSeconds = 0.15f;
+constexpr float kBallCountFadeSeconds = 0.2f;
 
 void PostPlayerAnim(std::string_view name) {
     GEM::instance()->OnEvent(GameEventEnum::ChangePlayerAnim, std::string(name));
@@ -93,17 +94,22 @@ void GameCtrl::OnBallShot(Ball*) {
 }
 
 void GameCtrl::UpdateHoldBallCount() {
-    if (BallSystem::Instance()->HoldBallCount() != 0) return;
-    UpdateTriggerBackBall();
-    PostPlayerAnim(GameData::playerAtkEndAnim);
+    const int held = BallSystem::Instance()->HoldBallCount();
+    if (held == 0) {
+        FadeBallCount(0, kBallCountFadeSeconds);
+        UpdateTriggerBackBall();
+        PostPlayerAnim(GameData::playerAtkEndAnim);
+    }
+    ShowBallCount(held);
 }
 
 void GameCtrl::OnUpdateCurBallCount() {
-    // The ball count label belongs to the head-up display, which is not built yet.
+    UpdateCurBallsCount();
 }
 
 void GameCtrl::SetCanShoot(bool canShoot) {
     isCanShoot = canShoot;
+    FadeBallCount(canShoot ? 1.0f : 0.0f, canShoot ? kBallCountFadeSeconds : 0.0f);
 }
 
 void GameCtrl::UpdateTriggerBackBall() {
@@ -147,6 +153,7 @@ void GameCtrl::SetBallUIPosition(float x) {
     const engine::Vector3 at = ballUI->localPosition();
     ballUI->SetLocalPosition({x, at.y, 0});
     if (PlayerCtrl* player = PlayerCtrl::Current()) player->SetPlayMove(x);
+    SetBallTextPos();
 }
 
 void GameCtrl::OnGuideAnim() {

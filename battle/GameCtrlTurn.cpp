@@ -25,6 +25,7 @@
 #include "foundation/resources/LoadManager.h"
 #include "foundation/timers/DelayFunction.h"
 #include "foundation/utils/Commonfun.h"
+#include "ui/panels/PanelGame.h"
 
 namespace zumzum {
 
@@ -91,14 +92,20 @@ void GameCtrl::InitGameScene() {
 void GameCtrl::InitGameScenePool() {
     BallSystem::Instance()->InitBallPool();
     StageDropManager::instance()->InitDropPool();
-    engine::Log::Info("GameCtrl: the head-up display is not built; the battle runs without it");
+    gameUI = PanelGame::Create();
+    if (PanelGame* ui = gameUI.Get()) {
+        ui->SetInit();
+        btn_pause = ui->btn_pause;
+    }
 }
 
 void GameCtrl::OnEnterMain() {
     Commonfun::PlayAudio(kEnterSound);
     GameData::EnterGameTime = static_cast<int64_t>(engine::Time::realtimeSinceStartup());
     if (PlayerCtrl* player = PlayerCtrl::Current()) player->UpdatePlayerHP();
+    UpdateCurBallsCount();
     StageDropManager::instance()->RegisterEvent();
+    SetBallTextPos();
     SetCanShoot(false);
     InitEvent();
     ResetData();
@@ -110,6 +117,7 @@ void GameCtrl::OnEnterMain() {
 }
 
 void GameCtrl::OnExitGameScene() {
+    if (PanelGame* ui = gameUI.Get()) ui->PanelClose();
     UnInitEvent();
     GameData::ClearOnExitScene();
     StageDropManager::instance()->RemoveEvent();
@@ -189,6 +197,7 @@ void GameCtrl::HookBus(bool hook) {
     apply(GameEventEnum::resurgence,
           engine::Callback<void(eResurgenceType)>::bind<&GameCtrl::OnResurgenceCallBack>(this));
     apply(GameEventEnum::GetSkill, engine::Callback<void(int)>::bind<&GameCtrl::OnGetSkill>(this));
+    HookPauseButton(hook);
 }
 
 void GameCtrl::OnPlayerRoundStart() {

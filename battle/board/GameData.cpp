@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "foundation/utils/CommonFunction.h"
+#include "ui/panels/ItemMonsterShowTips.h"
 
 namespace zumzum {
 
@@ -237,7 +238,7 @@ void GameData::RecycleMonsterBullet(int bulletID, engine::GameObject* bullet) {
     it->second.Put(bullet);
 }
 
-bool GameData::ShowMonsterDetailsTips(int monsterId, engine::Transform*) {
+bool GameData::ShowMonsterDetailsTips(int monsterId, engine::Transform* parent) {
     auto listed = [monsterId](const std::vector<int>& ids) {
         for (int id : ids)
             if (id == monsterId) return true;
@@ -245,6 +246,8 @@ bool GameData::ShowMonsterDetailsTips(int monsterId, engine::Transform*) {
     };
     if (listed(showedMonsterDetailsList) || listed(NotShowMonsterDetailsList)) return false;
     showedMonsterDetailsList.push_back(monsterId);
+    if (parent != nullptr)
+        if (ItemMonsterShowTips* tip = ItemMonsterShowTips::Create(parent)) tip->SetInit(monsterId);
     return true;
 }
 

@@ -129,8 +129,8 @@ class GameData {
     static engine::GameObject* TakeOrInstance(ObjPool& pool, std::string_view stamplet,
                                               const engine::Ref<engine::Transform>& parent);
 
-    /// Notes a monster kind's introduction once per stage. Does not create the tip itself yet (the monster
-    /// tips panel is not built). True when the tip is due.
+    /// Introduces a monster kind once per stage: its tip under parent (none without one). True when the tip
+    /// was due.
     static bool ShowMonsterDetailsTips(int monsterId, engine::Transform* parent);
 
     /// A ball has come back in this turn.

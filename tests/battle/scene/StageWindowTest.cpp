@@ -58,6 +58,9 @@ class StageWindowTest : public OffscreenWindowTest {
             Frames(1);
         ASSERT_TRUE(ctrl->isCanShoot) << "the first turn never started";
         Frames(60);  // the pieces' entry flashes fade
+        // The introductions of the stage's first monster kinds cover the board until they close.
+        for (int i = 0; i < 600 && ctrl->monsterShowTipsParent->childCount() > 0; ++i)
+            Frames(1);
         camera = engine::Camera::main();
         ASSERT_NE(camera, nullptr);
     }
