@@ -24,7 +24,9 @@
 #include "foundation/events/GEM.h"
 #include "foundation/resources/LoadManager.h"
 #include "foundation/timers/DelayFunction.h"
+#include "foundation/utils/CommonFunction.h"
 #include "foundation/utils/Commonfun.h"
+#include "ui/panels/PanelResult.h"
 
 namespace zumzum {
 
@@ -95,7 +97,8 @@ void GameCtrl::InitGameScenePool() {
 
 void GameCtrl::OnEnterMain() {
     Commonfun::PlayAudio(kEnterSound);
-    GameData::EnterGameTime = static_cast<int64_t>(engine::Time::realtimeSinceStartup());
+    // The clock GetGameDurationTime reads.
+    GameData::EnterGameTime = CommonFunction::GetSystemTime();
     if (PlayerCtrl* player = PlayerCtrl::Current()) player->UpdatePlayerHP();
     StageDropManager::instance()->RegisterEvent();
     SetCanShoot(false);
@@ -190,6 +193,7 @@ void GameCtrl::HookBus(bool hook) {
 }
 
 void GameCtrl::OnPlayerRoundStart() {
+    CheckGameGuide();
     MonsterCtrl::CheckMonsterReadyAtkAnim();
     SetCanShoot(true);
     SkillSystem::Instance()->AddRound();
@@ -356,8 +360,9 @@ void GameCtrl::ShowFailedResult() {
 }
 
 void GameCtrl::ShowResult(bool isPass) {
-    engine::Log::Info(std::string("GameCtrl: the result panel is not built; stage ") +
-                      (isPass ? "passed" : "failed"));
+    StageResultArgs args = StageDropManager::instance()->GetStageTotalDropInfo();
+    args.isPass = isPass;
+    if (PanelResult* panel = PanelResult::Create()) panel->SetInit(args);
     if (onStageResult) onStageResult(isPass);
 }
 
