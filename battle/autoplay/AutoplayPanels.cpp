@@ -1,0 +1,75 @@
+#include "battle/autoplay/AutoplayPanels.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/time/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/panels/PanelResult.h"
+#include "ui/panels/PanelStageGuide.h"
+#include "ui/widgets/LayerControl.h"
+
+namespace zumzum {
+
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+/// Above the touch pad's canvas, so that a panel takes the touches it covers.
+constexpr int kOverlaySortingOrder = 10;
+constexpr float kDesignWidth = 1080;
+constexpr float kDesignHeight = 1920;
+
+// The open panel of that class on the overlay layer, one that is not going away; null when none.
+template <class Panel>
+Panel* OpenPanel() {
+    engine::Transform* overlay = LayerControl::Overlay.Get();
+    if (overlay == nullptr) return nullptr;
+    for (int i = 0; i < overlay->childCount(); ++i) {
+        engine::GameObject* child = overlay->GetChild(i)->gameObject();
+        if (child->IsDestroyRequested() || !child->activeInHierarchy()) continue;
+        if (Panel* panel = child->GetComponent<Panel>()) return panel;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void AutoplayPanels::EnsureOverlay() {
+    if (LayerControl::Overlay) return;
+    engine::GameObject* go = engine::GameObject::CreateWith<engine::RectTransform>("UICanvas");
+    go->AddComponent<engine::CanvasScaler>();
+    auto* canvas = go->AddComponent<engine::Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(kOverlaySortingOrder);
+    struct Layer {
+        const char* name;
+        engine::Ref<engine::Transform>* root;
+    };
+    for (const Layer& layer :
+         {Layer{"Overlay", &LayerControl::Overlay}, Layer{"Loading", &LayerControl::Loading}}) {
+        auto* rect = static_cast<engine::RectTransform*>(
+            engine::GameObject::CreateWith<engine::RectTransform>(layer.name, go->transform())->transform());
+        rect->SetSizeDelta({kDesignWidth, kDesignHeight});
+        *layer.root = rect;
+    }
+}
+
+bool AutoplayPanels::TapTutorial() {
+    PanelStageGuide* guide = OpenPanel<PanelStageGuide>();
+    if (guide == nullptr) return false;
+    const engine::Vector2 at = guide->gameObject()->GetComponent<engine::RectTransform>()->WorldCenter();
+    engine::Input::PushPointer(engine::PointerPhase::Down, at);
+    engine::Input::PushPointer(engine::PointerPhase::Up, at);
+    engine::Engine::Get().Tick(kFrameSeconds);
+    return true;
+}
+
+std::optional<bool> AutoplayPanels::ShownResult() {
+    const PanelResult* result = OpenPanel<PanelResult>();
+    return result == nullptr ? std::nullopt : result->isPass();
+}
+
+}  // namespace zumzum
