@@ -360,6 +360,7 @@ void GameCtrl::ShowFailedResult() {
 }
 
 void GameCtrl::ShowResult(bool isPass) {
+    if (PanelResult::Open() != nullptr) return;  // one result per stage: the first stands
     StageResultArgs args = StageDropManager::instance()->GetStageTotalDropInfo();
     args.isPass = isPass;
     if (PanelResult* panel = PanelResult::Create()) panel->SetInit(args);

@@ -22,15 +22,14 @@ constexpr int kOverlaySortingOrder = 10;
 constexpr float kDesignWidth = 1080;
 constexpr float kDesignHeight = 1920;
 
-// The open panel of that class on the overlay layer, one that is not going away; null when none.
-template <class Panel>
-Panel* OpenPanel() {
+// The tutorial open on the overlay layer and not going away; null when none.
+PanelStageGuide* OpenGuide() {
     engine::Transform* overlay = LayerControl::Overlay.Get();
     if (overlay == nullptr) return nullptr;
     for (int i = 0; i < overlay->childCount(); ++i) {
         engine::GameObject* child = overlay->GetChild(i)->gameObject();
         if (child->IsDestroyRequested() || !child->activeInHierarchy()) continue;
-        if (Panel* panel = child->GetComponent<Panel>()) return panel;
+        if (auto* guide = child->GetComponent<PanelStageGuide>()) return guide;
     }
     return nullptr;
 }
@@ -58,7 +57,7 @@ void AutoplayPanels::EnsureOverlay() {
 }
 
 bool AutoplayPanels::TapTutorial() {
-    PanelStageGuide* guide = OpenPanel<PanelStageGuide>();
+    PanelStageGuide* guide = OpenGuide();
     if (guide == nullptr) return false;
     const engine::Vector2 at = guide->gameObject()->GetComponent<engine::RectTransform>()->WorldCenter();
     engine::Input::PushPointer(engine::PointerPhase::Down, at);
@@ -68,7 +67,7 @@ bool AutoplayPanels::TapTutorial() {
 }
 
 std::optional<bool> AutoplayPanels::ShownResult() {
-    const PanelResult* result = OpenPanel<PanelResult>();
+    const PanelResult* result = PanelResult::Open();
     return result == nullptr ? std::nullopt : result->isPass();
 }
 

@@ -34,7 +34,14 @@ int Dropped(int stageDropCount) {
 }  // namespace
 
 PanelResult* PanelResult::Create() {
-    return Commonfun::InstanceStamplet<PanelResult>(kClassName, LayerControl::Overlay);
+    PanelResult* panel = Commonfun::InstanceStamplet<PanelResult>(kClassName, LayerControl::Overlay);
+    s_last = panel;
+    return panel;
+}
+
+PanelResult* PanelResult::Open() {
+    PanelResult* panel = s_last.Get();
+    return panel != nullptr && !panel->gameObject()->IsDestroyRequested() ? panel : nullptr;
 }
 
 StageOutcome PanelResult::OutcomeOf(const StageResultArgs& args) {

@@ -46,6 +46,8 @@ class PanelResult : public UiPanel<PanelResult> {
 
     /// A new panel on the overlay layer; null when the template is missing.
     static PanelResult* Create();
+    /// The result panel made last, while it is open and not closing; null otherwise.
+    static PanelResult* Open();
     /// Shows the result and grants it (experience, layer record, frontier, drops, win streak) with the
     /// reason LevelWin, then sends the stage's record. Only the first call of a panel does anything.
     void SetInit(const StageResultArgs& args);
@@ -67,6 +69,7 @@ class PanelResult : public UiPanel<PanelResult> {
     void SendRecord(bool passed, int winStreakBefore) const;
 
     std::optional<bool> m_isPass;
+    static inline engine::Ref<PanelResult> s_last;
 };
 
 }  // namespace zumzum
