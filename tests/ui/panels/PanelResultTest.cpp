@@ -13,6 +13,7 @@
 #include "EquipInfo.gen.h"
 #include "PlayerExpConfigInfo.gen.h"
 #include "ScrollInfo.gen.h"
+#include "battle/GameCtrl.h"
 #include "battle/board/GameData.h"
 #include "data/player/LocalData.h"
 #include "data/player/LocalKeyTable.h"
@@ -271,7 +272,13 @@ TEST_F(PanelResultTest, TheTipsBlinkInGameTime) {
     EXPECT_NEAR(alpha(), PanelResult::kBlinkAlpha, 0.01f) << "without end";
 }
 
-TEST_F(PanelResultTest, ContinueGoesHomeThroughTheSceneSwitchBarOnceEvenWhenTappedTwice) {
+TEST_F(PanelResultTest, ContinueLeavesTheBattleAndGoesHomeThroughTheSceneSwitchBarOnceEvenWhenTappedTwice) {
+    engine::GameObject::CreateWith<engine::RectTransform>("GameCanvas")
+        ->SetTag(std::string(GameCtrl::kCanvasTag));
+    const engine::Ref<GameCtrl> battle = GameCtrl::Instance();
+    ASSERT_NE(battle, nullptr);
+    // Its touch pad's canvas comes later than the test's and would take the taps.
+    battle->transform()->Find("touchCanvas")->gameObject()->SetActive(false);
     ASSERT_NE(Finish(1, StageResultArgs{}), nullptr);
     engine::GameObject* button = engine::GameObject::Find(std::string(kPanel) + "Btn_Continue");
     ASSERT_NE(button, nullptr);
@@ -285,6 +292,8 @@ TEST_F(PanelResultTest, ContinueGoesHomeThroughTheSceneSwitchBarOnceEvenWhenTapp
     const engine::Transform* loading = LayerControl::Loading.Get();
     ASSERT_EQ(loading->childCount(), 1) << "one bar";
     EXPECT_NE(loading->GetChild(0)->GetComponent<PanelLoadingLevel>(), nullptr);
+    EXPECT_EQ(battle, nullptr) << "the bar's first step left the battle";
+    EXPECT_EQ(ItemTopBar::i, nullptr) << "home comes on a later frame";
     Step(20);
     EXPECT_NE(ItemTopBar::i, nullptr) << "the home screen's top bar is built";
     EXPECT_EQ(LayerControl::LayerGameUITop->childCount(), 1);
