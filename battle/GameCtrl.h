@@ -91,9 +91,9 @@ class GameCtrl : public engine::Behaviour {
     engine::RoutineHandle speedTimeIE;
     engine::RoutineHandle _returnBackBall;
 
-    /// Where a panel would open: the revive offer (true takes it, by video) and the stage result. Unset, the
-    /// offer is declined and the result only logged.
+    /// Where a panel would open: the revive offer (true takes it, by video); unset, the offer is declined.
     std::function<bool()> decideRevive;
+    /// Told after the result panel opened; may be unset.
     std::function<void(bool isPass)> onStageResult;
 
     /// Hands the scene's parents to the systems that use them and prepares the aim line.
@@ -121,6 +121,8 @@ class GameCtrl : public engine::Behaviour {
     /// Every layer has spawned and no boss is left on the board.
     bool CheckPassStage() const;
     void OnPlayerRoundStart();
+    /// On stage 1 of the first launch, the tutorial steps of the layers spawned so far.
+    void CheckGameGuide();
     void OnPlayerRoundEnd();
     /// Step one of the monster phase; the others follow through timers.
     void MonsterRound();

@@ -24,8 +24,10 @@
 #include "foundation/events/GEM.h"
 #include "foundation/resources/LoadManager.h"
 #include "foundation/timers/DelayFunction.h"
+#include "foundation/utils/CommonFunction.h"
 #include "foundation/utils/Commonfun.h"
 #include "ui/panels/PanelGame.h"
+#include "ui/panels/PanelResult.h"
 
 namespace zumzum {
 
@@ -101,7 +103,8 @@ void GameCtrl::InitGameScenePool() {
 
 void GameCtrl::OnEnterMain() {
     Commonfun::PlayAudio(kEnterSound);
-    GameData::EnterGameTime = static_cast<int64_t>(engine::Time::realtimeSinceStartup());
+    // The clock GetGameDurationTime reads.
+    GameData::EnterGameTime = CommonFunction::GetSystemTime();
     if (PlayerCtrl* player = PlayerCtrl::Current()) player->UpdatePlayerHP();
     UpdateCurBallsCount();
     StageDropManager::instance()->RegisterEvent();
@@ -203,6 +206,7 @@ void GameCtrl::HookBus(bool hook) {
 void GameCtrl::OnPlayerRoundStart() {
     GameData::SetisFristBallBack(false);
     GameData::SetisHasMonster(true);
+    CheckGameGuide();
     MonsterCtrl::CheckMonsterReadyAtkAnim();
     SetCanShoot(true);
     SkillSystem::Instance()->AddRound();
@@ -373,8 +377,10 @@ void GameCtrl::ShowFailedResult() {
 }
 
 void GameCtrl::ShowResult(bool isPass) {
-    engine::Log::Info(std::string("GameCtrl: the result panel is not built; stage ") +
-                      (isPass ? "passed" : "failed"));
+    if (PanelResult::Open() != nullptr) return;  // one result per stage: the first stands
+    StageResultArgs args = StageDropManager::instance()->GetStageTotalDropInfo();
+    args.isPass = isPass;
+    if (PanelResult* panel = PanelResult::Create()) panel->SetInit(args);
     if (onStageResult) onStageResult(isPass);
 }
 

@@ -58,6 +58,7 @@
 #include "ui/panels/ItemPower.h"
 #include "ui/panels/ItemStone.h"
 #include "ui/panels/ItemTopBar.h"
+#include "ui/panels/ResultPanelComponents.h"
 #include "ui/widgets/CanvasWidth.h"
 #include "ui/widgets/LayerControl.h"
 
@@ -254,6 +255,7 @@ void RegisterUiScreenComponents() {
     RegisterBatching(registry);
     RegisterBehaviours(registry);
     RegisterHudPanels();
+    RegisterResultPanels();
 }
 
 }  // namespace zumzum

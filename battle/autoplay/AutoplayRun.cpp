@@ -5,6 +5,7 @@
 
 #include "battle/GameCtrl.h"
 #include "battle/autoplay/AutoAim.h"
+#include "battle/autoplay/AutoplayPanels.h"
 #include "battle/autoplay/BoardHash.h"
 #include "battle/balls/BallSystem.h"
 #include "battle/board/GameData.h"
@@ -64,10 +65,10 @@ class Session {
 
     int Play() {
         ctrl_.decideRevive = [seed = options_.seed] { return seed % 2 == 1; };
-        ctrl_.onStageResult = [this](bool isPass) { result_ = isPass; };
         BattleScene::EnterStage(ctrl_, options_.stage);
         float idle = 0;
-        while (!result_) {
+        while (!(result_ = AutoplayPanels::ShownResult())) {
+            if (AutoplayPanels::TapTutorial()) continue;
             if (CanShoot()) {
                 if (turn_ > 0) WriteTurnLine();
                 if (turn_ >= options_.turnBound) return Unfinished();

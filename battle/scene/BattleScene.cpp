@@ -24,12 +24,6 @@ void AddTimers() {
         engine::GameObject::Create("DelayFunction")->AddComponent<DelayFunction>();
 }
 
-void AddUiCanvas() {
-    if (LayerControl::Overlay) return;
-    if (LoadManager::Load(BattleScene::kUiCanvasTemplate) == nullptr)
-        engine::Log::Error("BattleScene: the UI canvas cannot be loaded; panels have no layer roots");
-}
-
 // The camera shows the battle root's design width across the screen, as the touch pad maps a touch.
 void AddCamera() {
     if (engine::Camera::main() != nullptr) return;
@@ -57,6 +51,12 @@ void AddAvatar(GameCtrl& ctrl) {
 }
 
 }  // namespace
+
+void BattleScene::AddUiCanvas() {
+    if (LayerControl::Overlay) return;
+    if (LoadManager::Load(kUiCanvasTemplate) == nullptr)
+        engine::Log::Error("BattleScene: the UI canvas cannot be loaded; panels have no layer roots");
+}
 
 GameCtrl* BattleScene::Build() {
     AddTimers();

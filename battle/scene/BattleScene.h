@@ -18,6 +18,8 @@ class BattleScene {
     static constexpr std::string_view kAvatarTemplate = "Player";
     static constexpr std::string_view kAvatarParent = "playerParent";
 
+    /// The UI canvas with its nine layer roots, unless the layer roots are set.
+    static void AddUiCanvas();
     /// Builds what the scene still lacks; the battle's controller, or null (logged) when it cannot be built.
     static GameCtrl* Build();
     /// Enters that stage on a built scene: the parents handed out, the pools filled, the stage loaded.

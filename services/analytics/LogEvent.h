@@ -45,6 +45,14 @@ class LogEvent {
     /// One developer line of a record (title, then every field in order), shown only while MyDebug logs.
     static void DebugLog(std::string_view tatle, const AnalyticsFields& pairs);
 
+    // The stage's end, sent by the result panel (analytics and attribution, then the developer line). The
+    // win streak and the first-day flag are the caller's: this layer does not read the player data.
+    /// "Level_Victory": Level_ID, duration, Level_num, WinStreak (this win included), ModelNum,
+    /// ModelResidual = 0, IsNew.
+    void Level_Victory(int levelID, int duration, int layerCount, int modelNum, int winStreak, bool isNew);
+    /// "Level_Fail": Level_ID, WinStreak (before its reset), ModelNum, ModelResidual, Level_num, IsNew.
+    void Level_Fail(int levelID, int ModelNum, int ModelResidual, int layerCount, int winStreak, bool isNew);
+
   private:
     LogEvent() = default;
     LogEvent& Put(std::string_view key, AnalyticsValue value);

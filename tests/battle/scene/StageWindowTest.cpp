@@ -13,6 +13,7 @@
 #include "battle/board/GameData.h"
 #include "battle/monsters/BaseMonster.h"
 #include "battle/scene/BattleScene.h"
+#include "data/player/LocalData.h"
 #include "engine/assets/ResourceStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -51,6 +52,7 @@ class StageWindowTest : public OffscreenWindowTest {
         engine::RenderOutput::Main().SetBackend(std::make_unique<engine::SdlRenderer>(
             *window_, GameSprites(), engine::FindFontFile(engine::kGameFontFamily)));
         engine::Random::InitState(1);
+        LocalData::SetisLaucherEntryLevel(false);  // no tutorial over the board
         ctrl = BattleScene::Build();
         ASSERT_NE(ctrl, nullptr);
         BattleScene::EnterStage(*ctrl, 1);

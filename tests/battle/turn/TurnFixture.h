@@ -13,6 +13,7 @@
 #include "data/settings/GameSceneConfig.h"
 #include "engine/time/Time.h"
 #include "foundation/timers/DelayFunction.h"
+#include "support/LocalDataScope.h"
 
 namespace zumzum::test {
 
@@ -41,6 +42,7 @@ class TurnTest : public SpawnTest {
         };
         BallSystem::Instance()->Clear();
         GameData::isResurgence = false;
+        LocalData::SetisLaucherEntryLevel(false);  // no tutorial over these turns
     }
     void TearDown() override {
         config->ballMoveSpeed = saved[0];
@@ -68,6 +70,8 @@ class TurnTest : public SpawnTest {
 
     std::shared_ptr<GameSceneConfig> config;
     std::array<float, 3> saved{};
+    /// The player store the stage's end writes to.
+    LocalDataScope store;
     std::vector<bool> results;
     int reviveOffers = 0;
     bool acceptRevive = false;

@@ -1,0 +1,106 @@
+// The stage result drawn in a hidden window: every key element the UI tree places shows on the frame where
+// the tree says, over the dark backdrop; the picture is saved beside the build for a look.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "AwardInfo.gen.h"
+#include "EquipInfo.gen.h"
+#include "ScrollInfo.gen.h"
+#include "battle/board/GameData.h"
+#include "battle/scene/BattleScene.h"
+#include "data/player/Data.h"
+#include "engine/assets/ResourceStore.h"
+#include "engine/render/RenderOutput.h"
+#include "engine/sdl/FontLookup.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "foundation/resources/BuiltInResources.h"
+#include "foundation/resources/LoadManager.h"
+#include "foundation/timers/DelayFunction.h"
+#include "support/GeneratedTables.h"
+#include "support/LocalDataScope.h"
+#include "support/OffscreenWindowTest.h"
+#include "ui/panels/PanelResult.h"
+#include "ui/widgets/LayerControl.h"
+
+namespace zumzum::test {
+namespace {
+
+/// A pixel counts as drawn when it is clearly brighter than the backdrop.
+constexpr float kLit = 0.15f;
+
+class PanelResultScreenshotTest : public OffscreenWindowTest {
+  protected:
+    void SetUp() override {
+        OffscreenWindowTest::SetUp();
+        if (IsSkipped()) return;
+        BuiltInResources::UseRoot(engine::ResourceStore::DefaultRoot());
+        GeneratedTables::Install();
+        engine::GameObject::Create("DelayFunction")->AddComponent<DelayFunction>();
+        engine::RenderOutput::Main().SetBackend(std::make_unique<engine::SdlRenderer>(
+            *window_,
+            engine::SpriteSource{
+                [](std::string_view id) { return LoadManager::LoadSprite(id); },
+                [](std::string_view picture) { return BuiltInResources::Store().ReadBytes(picture); }},
+            engine::FindFontFile(engine::kGameFontFamily)));
+        BattleScene::AddUiCanvas();
+    }
+    void TearDown() override {
+        LayerControl::Overlay = nullptr;
+        LayerControl::Loading = nullptr;
+        OffscreenWindowTest::TearDown();
+    }
+
+    /// The share of the element's screen rectangle that is drawn.
+    static float LitShare(const engine::Picture& frame, const std::string& path) {
+        const engine::GameObject* go = engine::GameObject::Find("UICanvas/Overlay/PanelResult/" + path);
+        if (go == nullptr) return -1;
+        const auto corners = go->GetComponent<engine::RectTransform>()->GetWorldCorners();
+        int lit = 0, all = 0;
+        for (int y = static_cast<int>(corners[0].y) + 1; y < static_cast<int>(corners[1].y); ++y)
+            for (int x = static_cast<int>(corners[0].x) + 1; x < static_cast<int>(corners[2].x); ++x) {
+                const engine::Color c = frame.At(x, y);
+                lit += std::max({c.r, c.g, c.b}) > kLit;
+                ++all;
+            }
+        return all == 0 ? 0 : static_cast<float>(lit) / all;
+    }
+
+    LocalDataScope store;
+};
+
+TEST_F(PanelResultScreenshotTest, TheResultShowsItsTitleLevelLayersBarCellsAndButton) {
+    Data::Instance()->HomeLevelIndex = 1;
+    GameData::CurStageLayer = 9;
+    StageResultArgs args;
+    args.isPass = true;
+    args.addExp = 30;
+    for (auto [kind, count] : {std::pair{1, 340}, std::pair{2, 3}}) {
+        AwardInfo line = AwardInfo::Clone(*AwardInfo::GetInfoById(kind));
+        line.Count = count;
+        args.awardList.push_back(line);
+    }
+    args.equipList.push_back(EquipInfo::Clone(*EquipInfo::GetInfoById(201000001)));
+    args.scrollList.push_back(ScrollInfo::Clone(*ScrollInfo::GetInfoById(2)));
+    PanelResult* panel = PanelResult::Create();
+    ASSERT_NE(panel, nullptr);
+    panel->SetInit(args);
+    Frames(90);  // the experience bar has filled
+    GameData::CurStageLayer = 1;
+
+    std::optional<engine::Picture> frame = window_->ReadFrame();
+    ASSERT_TRUE(frame);
+    const std::filesystem::path shot = std::filesystem::current_path() / "PanelResult.png";
+    EXPECT_TRUE(window_->SaveFrame(shot.string())) << shot;
+    for (const char* element : {"Title", "Btn_Continue", "Exp/Bar", "Exp/Badge", "Awards/ItemAward",
+                                "Awards/ItemEquip", "Awards/ItemScroll"})
+        EXPECT_GT(LitShare(*frame, element), 0.5f) << element << " is drawn where the tree places it";
+    if (engine::FindFontFile(engine::kGameFontFamily).empty()) GTEST_SKIP() << "no font installed";
+    for (const char* label : {"Level", "Layers/Count", "Layers/Caption"})
+        EXPECT_GT(LitShare(*frame, label), 0.02f) << label << " shows its text";
+    EXPECT_LT(LitShare(*frame, "NewRecord"), 0) << "the record mark stays hidden";
+}
+
+}  // namespace
+}  // namespace zumzum::test

@@ -1,0 +1,82 @@
+#include "ui/panels/ResultPanelComponents.h"
+
+#include <string>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/HandlerRegistry.h"
+#include "ui/panels/ItemAward.h"
+#include "ui/panels/ItemEquip.h"
+#include "ui/panels/ItemScroll.h"
+#include "ui/panels/PanelResult.h"
+#include "ui/panels/PanelStageGuide.h"
+
+namespace zumzum {
+namespace {
+
+using engine::ComponentRegistry;
+
+// The type under its class name; its handlers, named class name + "." + method, are the caller's.
+template <class Panel>
+engine::ComponentTypeBuilder<Panel> PanelType(ComponentRegistry& registry) {
+    engine::HandlerRegistry::Register<&Panel::Btn_Close, Panel>(std::string(Panel::kClassName) +
+                                                                ".Btn_Close");
+    return registry.Register<Panel>(std::string(Panel::kClassName));
+}
+
+void RegisterCells(ComponentRegistry& registry) {
+    PanelType<ItemAward>(registry)
+        .Field("m_BgIcom", &ItemAward::m_BgIcom)
+        .Field("m_Icon", &ItemAward::m_Icon)
+        .Field("m_Count", &ItemAward::m_Count);
+    PanelType<ItemScroll>(registry)
+        .Field("m_Icon", &ItemScroll::m_Icon)
+        .Field("m_Bg", &ItemScroll::m_Bg)
+        .Field("m_count", &ItemScroll::m_count);
+    PanelType<ItemEquip>(registry)
+        .Field("m_Icon", &ItemEquip::m_Icon)
+        .Field("m_BG", &ItemEquip::m_BG)
+        .Field("m_TypeBG", &ItemEquip::m_TypeBG)
+        .Field("m_Type", &ItemEquip::m_Type)
+        .Field("m_QualityBg", &ItemEquip::m_QualityBg)
+        .Field("m_Lv", &ItemEquip::m_Lv)
+        .Field("m_QualityLv", &ItemEquip::m_QualityLv)
+        .Field("m_Flag", &ItemEquip::m_Flag)
+        .Field("m_CombineFlag", &ItemEquip::m_CombineFlag)
+        .Field("m_upgradeFlag", &ItemEquip::m_upgradeFlag)
+        .Field("m_QualityGo", &ItemEquip::m_QualityGo)
+        .Field("m_ColorSide", &ItemEquip::m_ColorSide)
+        .Field("m_masks", &ItemEquip::m_masks);
+}
+
+void RegisterResult(ComponentRegistry& registry) {
+    PanelType<PanelResult>(registry)
+        .Field("winTitle", &PanelResult::winTitle)
+        .Field("newRecord", &PanelResult::newRecord)
+        .Field("LevelLabel", &PanelResult::LevelLabel)
+        .Field("beyondLabel", &PanelResult::beyondLabel)
+        .Field("expProgress", &PanelResult::expProgress)
+        .Field("expLevelLabel", &PanelResult::expLevelLabel)
+        .Field("layerLabel", &PanelResult::layerLabel)
+        .Field("awardParent", &PanelResult::awardParent)
+        .Field("tips", &PanelResult::tips);
+    engine::HandlerRegistry::Register<&PanelResult::OnCloseClick, PanelResult>("PanelResult.OnCloseClick");
+}
+
+void RegisterStageGuide(ComponentRegistry& registry) {
+    PanelType<PanelStageGuide>(registry)
+        .Field("mask", &PanelStageGuide::mask)
+        .Field("tips", &PanelStageGuide::tips)
+        .Field("tipsLabel", &PanelStageGuide::tipsLabel)
+        .Field("continueLabel", &PanelStageGuide::continueLabel);
+}
+
+}  // namespace
+
+void RegisterResultPanels() {
+    ComponentRegistry& registry = ComponentRegistry::Get();
+    RegisterCells(registry);
+    RegisterResult(registry);
+    RegisterStageGuide(registry);
+}
+
+}  // namespace zumzum
