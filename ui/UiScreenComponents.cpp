@@ -16,6 +16,7 @@
 #include "ui/behaviours/OnPointerUpDown.h"
 #include "ui/behaviours/ParentMoveUp.h"
 #include "ui/behaviours/Rotate.h"
+#include "ui/behaviours/UiKitComponents.h"
 #include "ui/items/ItemFlyDiamond.h"
 #include "ui/items/ItemFlyGold.h"
 #include "ui/items/ItemFlyPower.h"
@@ -252,6 +253,7 @@ void RegisterUiScreenComponents() {
     RegisterSizing(registry);
     RegisterBatching(registry);
     RegisterBehaviours(registry);
+    RegisterUiKitComponents();
 }
 
 }  // namespace zumzum
