@@ -107,7 +107,8 @@ void AddGraphic(const Graphic& graphic, DrawList& out) {
     DrawCommand command;
     command.source = &graphic;
     command.color = graphic.color();
-    command.color.a *= CanvasGroup::AlphaInParents(go);
+    const float groupAlpha = CanvasGroup::AlphaInParents(go);
+    command.color.a *= groupAlpha;
     command.grey = graphic.grey();
     command.clip = ClipFor(go);
     if (auto* image = dynamic_cast<const Image*>(&graphic)) {
@@ -119,7 +120,13 @@ void AddGraphic(const Graphic& graphic, DrawList& out) {
         command.kind = DrawCommand::Kind::Text;
         command.text = text->DisplayedText();
         command.rect = WorldBounds(*rect);
-        command.fontPixels = static_cast<float>(text->fontSize()) * std::fabs(rect->lossyScale().y);
+        const float pixelsPerUnit = std::fabs(rect->lossyScale().y);
+        command.fontPixels = static_cast<float>(text->fontSize()) * pixelsPerUnit;
+        command.runs = text->Runs();
+        for (TextRun& run : command.runs) {
+            run.size *= pixelsPerUnit;
+            run.color.a *= groupAlpha;
+        }
         command.alignment = text->alignment();
     } else {
         return;
