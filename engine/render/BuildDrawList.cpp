@@ -6,8 +6,10 @@
 #include "engine/core/FindObjects.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FillMesh.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/Image.h"
@@ -38,6 +40,11 @@ Mesh RendererMesh(const Renderer& renderer, std::string& sprite) {
                 return Mesh::Line(Vector2::zero(), shape->lineEnd(), shape->lineWidth());
         }
     }
+    if (auto* particles = dynamic_cast<const ParticleSystem*>(&renderer)) {
+        sprite = particles->sprite();
+        return particles->LocalMesh();
+    }
+    if (auto* trail = dynamic_cast<const TrailRenderer*>(&renderer)) return trail->LocalMesh();
     return {};
 }
 
