@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
+#include "foundation/core/AniTransition.h"
 
 namespace zumzum {
 
@@ -30,6 +31,9 @@ void AniTransitionBase::Begin(float current, float target, float duration, Fade 
 }
 
 void AniTransitionBase::BeginClosing(float current, float target, float duration) {
+    // An opening still under way would fight the close over scale and opacity; the close wins.
+    for (AniTransition* opening : gameObject()->GetComponents<AniTransition>())
+        opening->isUpdate = false;
     m_baseScale = transform()->localScale();
     Begin(current, target, duration, Fade::Out);
     if (canvasGroup == nullptr) return;

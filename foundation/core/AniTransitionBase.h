@@ -42,7 +42,7 @@ class AniTransitionBase : public engine::Behaviour {
     /// hidden (In) or fully shown (Out). A duration not above 0 lands in the first frame.
     void Begin(float current, float target, float duration, Fade fade);
     /// Starts a closing run on the object's present scale: fades out and switches the group's raycasts off,
-    /// so the object takes no input while it goes.
+    /// so the object takes no input while it goes; an open transition still running on it stops.
     void BeginClosing(float current, float target, float duration);
     /// Gives the group back the raycast switch it had before BeginClosing.
     void RestoreRaycasts();

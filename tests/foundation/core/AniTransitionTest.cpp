@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
+#include "foundation/core/AniTransitionClose.h"
 #include "foundation/core/AniTransitionHide.h"
 #include "foundation/core/IgnoreTransition.h"
 #include "support/EngineTest.h"
@@ -126,6 +127,25 @@ TEST_F(AniTransitionTest, AnOpenTransitionStartsOverAfterAHide) {
     EXPECT_EQ(Factor(), 1.0f);
     EXPECT_EQ(group->alpha(), 1.0f);
     EXPECT_FALSE(open->isUpdate);
+}
+
+TEST_F(AniTransitionTest, AClosingStartedDuringTheOpeningStopsIt) {
+    panel->AddComponent<AniTransition>();
+    Frames(2, kFrame);
+    const float openedTo = Factor();
+    panel->AddComponent<AniTransitionClose>()->Close(1, 0.7f, 0.2f);
+    float lastAlpha = group->alpha(), lastFactor = Factor();
+    for (int frame = 0; frame < 4; ++frame) {
+        Frames(1, kFrame);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_LT(group->alpha(), lastAlpha) << "frame " << frame << " only fades out";
+        EXPECT_LT(Factor(), lastFactor) << "frame " << frame << " only shrinks";
+        lastAlpha = group->alpha();
+        lastFactor = Factor();
+    }
+    EXPECT_NEAR(Factor(), openedTo * 0.7f, 1e-5f) << "from where the opening had got to";
+    Frames(1, kFrame);
+    EXPECT_EQ(panel, nullptr);
 }
 
 TEST_F(AniTransitionTest, TemplatesCarryTheTransitionsAndMarkers) {
