@@ -245,6 +245,7 @@ void RegisterBehaviours(ComponentRegistry& registry) {
 
 void RegisterUiScreenComponents() {
     ComponentRegistry& registry = ComponentRegistry::Get();
+    RegisterUiKitComponents();
     RegisterLayers(registry);
     RegisterLabels(registry);
     RegisterTopBar(registry);
@@ -253,7 +254,6 @@ void RegisterUiScreenComponents() {
     RegisterSizing(registry);
     RegisterBatching(registry);
     RegisterBehaviours(registry);
-    RegisterUiKitComponents();
 }
 
 }  // namespace zumzum

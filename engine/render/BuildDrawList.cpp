@@ -6,10 +6,9 @@
 #include "engine/core/FindObjects.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FillMesh.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/TrailRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/Image.h"
@@ -19,6 +18,18 @@
 
 namespace engine {
 namespace {
+// A label's stretches at the size it is drawn at and with its canvas groups' opacity.
+std::vector<TextRun> DrawnRuns(const Text& text, float fontPixels, float opacity) {
+    std::vector<TextRun> runs = text.Runs();
+    const float pixelsPerFontUnit =
+        text.fontSize() > 0 ? fontPixels / static_cast<float>(text.fontSize()) : 0;
+    for (TextRun& run : runs) {
+        run.size *= pixelsPerFontUnit;
+        run.color.a *= opacity;
+    }
+    return runs;
+}
+
 Rect CenteredRect(Vector2 size) {
     return {-size.x / 2, -size.y / 2, size.x, size.y};
 }
@@ -40,11 +51,10 @@ Mesh RendererMesh(const Renderer& renderer, std::string& sprite) {
                 return Mesh::Line(Vector2::zero(), shape->lineEnd(), shape->lineWidth());
         }
     }
-    if (auto* particles = dynamic_cast<const ParticleSystem*>(&renderer)) {
-        sprite = particles->sprite();
-        return particles->LocalMesh();
+    if (auto* built = dynamic_cast<const MeshRenderer*>(&renderer)) {
+        sprite = built->sprite();
+        return built->LocalMesh();
     }
-    if (auto* trail = dynamic_cast<const TrailRenderer*>(&renderer)) return trail->LocalMesh();
     return {};
 }
 
@@ -114,8 +124,7 @@ void AddGraphic(const Graphic& graphic, DrawList& out) {
     DrawCommand command;
     command.source = &graphic;
     command.color = graphic.color();
-    const float groupAlpha = CanvasGroup::AlphaInParents(go);
-    command.color.a *= groupAlpha;
+    command.color.a *= CanvasGroup::AlphaInParents(go);
     command.grey = graphic.grey();
     command.clip = ClipFor(go);
     if (auto* image = dynamic_cast<const Image*>(&graphic)) {
@@ -127,14 +136,9 @@ void AddGraphic(const Graphic& graphic, DrawList& out) {
         command.kind = DrawCommand::Kind::Text;
         command.text = text->DisplayedText();
         command.rect = WorldBounds(*rect);
-        const float pixelsPerUnit = std::fabs(rect->lossyScale().y);
-        command.fontPixels = static_cast<float>(text->fontSize()) * pixelsPerUnit;
-        command.runs = text->Runs();
-        for (TextRun& run : command.runs) {
-            run.size *= pixelsPerUnit;
-            run.color.a *= groupAlpha;
-        }
+        command.fontPixels = static_cast<float>(text->fontSize()) * std::fabs(rect->lossyScale().y);
         command.alignment = text->alignment();
+        command.runs = DrawnRuns(*text, command.fontPixels, CanvasGroup::AlphaInParents(go));
     } else {
         return;
     }

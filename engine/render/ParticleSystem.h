@@ -4,15 +4,13 @@
 // circle, so runs repeat without drawing random numbers), pulled down by gravity times gravityModifier,
 // drawn as a startSize square (its sprite, or plain) and gone after startLifetime. Particles live in the
 // object's space and move with it. It runs on game time times simulationSpeed.
-#include <string>
 #include <vector>
 
-#include "engine/render/Mesh.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace engine {
 
-class ParticleSystem : public Renderer {
+class ParticleSystem : public MeshRenderer {
   public:
     /// World units per second squared that a gravityModifier of 1 pulls down with.
     static constexpr float kGravity = 9.81f;
@@ -48,9 +46,6 @@ class ParticleSystem : public Renderer {
     /// Whether it starts emitting when its object first comes up.
     bool playOnAwake() const { return playOnAwake_; }
     void SetPlayOnAwake(bool play) { playOnAwake_ = play; }
-    /// The particles' sprite resource id; empty draws plain squares in the colour.
-    const std::string& sprite() const { return sprite_; }
-    void SetSprite(std::string spriteId) { sprite_ = std::move(spriteId); }
 
     void Play() { playing_ = true; }
     /// Stops emitting; the live particles fly on to the end of their lives.
@@ -61,7 +56,7 @@ class ParticleSystem : public Renderer {
     /// Advances the particles by `seconds` of their own time.
     void Simulate(float seconds);
     /// A startSize square round each particle, in the object's space.
-    Mesh LocalMesh() const;
+    Mesh LocalMesh() const override;
 
   protected:
     void Awake() override { playing_ = playOnAwake_; }
@@ -78,7 +73,6 @@ class ParticleSystem : public Renderer {
     float gravityModifier_ = 0;
     float simulationSpeed_ = 1;
     bool playOnAwake_ = true;
-    std::string sprite_;
     bool playing_ = false;
     float pendingEmission_ = 0;
     int emitted_ = 0;

@@ -39,9 +39,16 @@ Mesh TrailRenderer::LocalMesh() const {
         if (along == Vector2::zero()) continue;
         const Vector2 side{-along.y, along.x};
         const float wa = widthAt(i) / 2, wb = widthAt(i + 1) / 2;
+        const float ua = static_cast<float>(i) / static_cast<float>(n - 1);
+        const float ub = static_cast<float>(i + 1) / static_cast<float>(n - 1);
+        const MeshVertex corners[] = {{a + side * wa, {ua, 1}},
+                                      {a - side * wa, {ua, 0}},
+                                      {b - side * wb, {ub, 0}},
+                                      {b + side * wb, {ub, 1}}};
         std::vector<MeshVertex> quad;
-        for (Vector2 corner : {a + side * wa, a - side * wa, b - side * wb, b + side * wb})
-            quad.push_back({Vector2(transform()->InverseTransformPoint(Vector3(corner))), {0, 0}});
+        for (MeshVertex corner : corners)
+            quad.push_back(
+                {Vector2(transform()->InverseTransformPoint(Vector3(corner.position))), corner.uv});
         band.AddFan(quad);
     }
     return band;

@@ -4,12 +4,11 @@
 // oldest place.
 #include <vector>
 
-#include "engine/render/Mesh.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace engine {
 
-class TrailRenderer : public Renderer {
+class TrailRenderer : public MeshRenderer {
   public:
     struct Point {
         Vector3 position;  ///< world
@@ -33,8 +32,9 @@ class TrailRenderer : public Renderer {
 
     /// The kept places, oldest first, then the object's present place.
     std::vector<Vector3> Positions() const;
-    /// The band through the places in the object's own space; the width runs evenly over the places.
-    Mesh LocalMesh() const;
+    /// The band through the places in the object's own space; the width runs evenly over the places, and
+    /// a sprite runs along it from the end to the object.
+    Mesh LocalMesh() const override;
     /// Forgets the places passed.
     void Clear() { points_.clear(); }
 

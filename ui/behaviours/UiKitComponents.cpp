@@ -1,5 +1,8 @@
 #include "ui/behaviours/UiKitComponents.h"
 
+#include <string>
+#include <type_traits>
+
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
@@ -19,9 +22,11 @@ namespace {
 using engine::ComponentRegistry;
 
 // A template field passed to one of an engine component's setters.
-template <class T, class V>
-void Set(engine::ComponentTypeBuilder<T>& type, const std::string& name, void (T::*setter)(V)) {
-    type.template Setter<V>(name, [setter](T& component, const V& value) { (component.*setter)(value); });
+template <class T, class C, class V>
+void Set(engine::ComponentTypeBuilder<T>& type, const std::string& name, void (C::*setter)(V)) {
+    using Value = std::remove_cvref_t<V>;
+    type.template Setter<Value>(name,
+                                [setter](T& component, const Value& value) { (component.*setter)(value); });
 }
 
 void RegisterEffects(ComponentRegistry& registry) {

@@ -110,6 +110,8 @@ TEST_F(ParticleSystemTest, TrailsKeepThePlacesOfTheirTimeAndTaperToTheirEndWidth
     const engine::Mesh band = trail->LocalMesh();
     EXPECT_NEAR(band.Area(), 3 * 0.5f, 1e-4f) << "from width 0 at the end to 1 at the object over 3 units";
     EXPECT_NEAR(band.Bounds().height, 1, 1e-4f);
+    EXPECT_EQ(band.vertices.front().uv.x, 0) << "a sprite runs from the trail's end";
+    EXPECT_EQ(band.vertices.back().uv.x, 1) << "to the object";
 }
 
 TEST_F(ParticleSystemTest, TheFrameDrawsParticlesAndTrailsInTheWorld) {
