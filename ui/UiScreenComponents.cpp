@@ -16,6 +16,7 @@
 #include "ui/behaviours/OnPointerUpDown.h"
 #include "ui/behaviours/ParentMoveUp.h"
 #include "ui/behaviours/Rotate.h"
+#include "ui/behaviours/UiKitComponents.h"
 #include "ui/items/ItemFlyDiamond.h"
 #include "ui/items/ItemFlyGold.h"
 #include "ui/items/ItemFlyPower.h"
@@ -246,6 +247,7 @@ void RegisterBehaviours(ComponentRegistry& registry) {
 
 void RegisterUiScreenComponents() {
     ComponentRegistry& registry = ComponentRegistry::Get();
+    RegisterUiKitComponents();
     RegisterLayers(registry);
     RegisterLabels(registry);
     RegisterTopBar(registry);

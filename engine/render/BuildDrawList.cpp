@@ -8,6 +8,7 @@
 #include "engine/core/FindObjects.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FillMesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldCanvas.h"
@@ -21,6 +22,18 @@
 
 namespace engine {
 namespace {
+// A label's stretches at the size it is drawn at and with its canvas groups' opacity.
+std::vector<TextRun> DrawnRuns(const Text& text, float fontPixels, float opacity) {
+    std::vector<TextRun> runs = text.Runs();
+    const float pixelsPerFontUnit =
+        text.fontSize() > 0 ? fontPixels / static_cast<float>(text.fontSize()) : 0;
+    for (TextRun& run : runs) {
+        run.size *= pixelsPerFontUnit;
+        run.color.a *= opacity;
+    }
+    return runs;
+}
+
 Rect CenteredRect(Vector2 size) {
     return {-size.x / 2, -size.y / 2, size.x, size.y};
 }
@@ -41,6 +54,10 @@ Mesh RendererMesh(const Renderer& renderer, std::string& sprite) {
             case ShapeRenderer::Shape::Line:
                 return Mesh::Line(Vector2::zero(), shape->lineEnd(), shape->lineWidth());
         }
+    }
+    if (auto* built = dynamic_cast<const MeshRenderer*>(&renderer)) {
+        sprite = built->sprite();
+        return built->LocalMesh();
     }
     return {};
 }
@@ -156,6 +173,7 @@ void AddGraphic(const Graphic& graphic, const ScreenMapping& toScreen, DrawList&
         command.fontPixels =
             static_cast<float>(text->fontSize()) * std::fabs(rect->lossyScale().y) * toScreen.pixelsPerUnit();
         command.alignment = text->alignment();
+        command.runs = DrawnRuns(*text, command.fontPixels, CanvasGroup::AlphaInParents(go));
     } else {
         return;
     }

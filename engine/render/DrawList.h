@@ -7,6 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Mesh.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/TextAnchor.h"
 
 namespace engine {
@@ -26,6 +27,8 @@ struct DrawCommand {
     std::string sprite;
     /// Kind::Text: the label as shown (markup taken out) laid out in its rectangle at that size in pixels.
     std::string text;
+    /// The label in stretches of one colour (canvas groups' opacity applied) and size in pixels.
+    std::vector<TextRun> runs;
     Rect rect;
     float fontPixels = 0;
     TextAnchor alignment = TextAnchor::UpperLeft;

@@ -3,13 +3,27 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/sdl/SdlColor.h"
 
 namespace engine {
+namespace {
+// Lets go of what was not used since the last pass and clears the marks of the rest.
+template <class Map, class Free>
+void SweepUnused(Map& map, Free free) {
+    for (auto it = map.begin(); it != map.end();) {
+        if (it->second.used) {
+            it->second.used = false;
+            ++it;
+            continue;
+        }
+        free(it->second);
+        it = map.erase(it);
+    }
+}
+}  // namespace
 
 SdlTextDrawer::SdlTextDrawer(SDL_Renderer* renderer, std::string fontFile)
     : m_renderer(renderer), m_fontFile(std::move(fontFile)) {
@@ -23,8 +37,8 @@ SdlTextDrawer::SdlTextDrawer(SDL_Renderer* renderer, std::string fontFile)
 }
 
 SdlTextDrawer::~SdlTextDrawer() {
-    for (auto& [key, label] : m_labels)
-        if (label.texture) SDL_DestroyTexture(label.texture);
+    for (auto& [key, piece] : m_pieces)
+        if (piece.texture) SDL_DestroyTexture(piece.texture);
     for (auto& [pixels, font] : m_fonts)
         if (font) TTF_CloseFont(font);
     if (m_ready) TTF_Quit();
@@ -39,55 +53,84 @@ TTF_Font* SdlTextDrawer::FontFor(int pixels) {
     return it->second;
 }
 
-SdlTextDrawer::Label* SdlTextDrawer::LabelFor(const LabelKey& key) {
-    auto [it, added] = m_labels.try_emplace(key);
-    Label& label = it->second;
-    label.used = true;
-    if (!added) return label.texture ? &label : nullptr;
-    const auto& [text, pixels, wrap, column] = key;
-    TTF_Font* font = FontFor(pixels);
+FontMeasure SdlTextDrawer::Measure() {
+    return {[this](std::string_view text, int pixels) {
+                TTF_Font* font = FontFor(pixels);
+                int width = 0;
+                if (font && TTF_SizeUTF8(font, std::string(text).c_str(), &width, nullptr) != 0) width = 0;
+                return static_cast<float>(width);
+            },
+            [this](int pixels) {
+                TTF_Font* font = FontFor(pixels);
+                return font ? static_cast<float>(TTF_FontAscent(font)) : 0.0f;
+            },
+            [this](int pixels) {
+                TTF_Font* font = FontFor(pixels);
+                return font ? static_cast<float>(TTF_FontLineSkip(font)) : 0.0f;
+            }};
+}
+
+const TextLayout& SdlTextDrawer::LayoutFor(const DrawCommand& command, int basePixels) {
+    const int wrap = static_cast<int>(std::ceil(command.rect.width));
+    // Colours do not move text, so the layout is keyed by the words, sizes and width only.
+    std::string key = std::to_string(wrap) + ' ' + std::to_string(basePixels);
+    for (const TextRun& run : command.runs)
+        key += '\x1f' + std::to_string(std::lround(run.size)) + '\x1e' + run.text;
+    auto [it, added] = m_layouts.try_emplace(std::move(key));
+    if (added)
+        it->second.layout = TextLayout::Lay(command.runs, basePixels, static_cast<float>(wrap), Measure());
+    it->second.used = true;
+    return it->second.layout;
+}
+
+SdlTextDrawer::Piece* SdlTextDrawer::PieceFor(const LaidSegment& segment) {
+    auto [it, added] = m_pieces.try_emplace(PieceKey{segment.text, segment.pixels});
+    Piece& piece = it->second;
+    piece.used = true;
+    if (!added) return piece.texture ? &piece : nullptr;
+    TTF_Font* font = FontFor(segment.pixels);
     if (font == nullptr) return nullptr;
-    static constexpr int kAligns[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER,
-                                      TTF_WRAPPED_ALIGN_RIGHT};
-    TTF_SetFontWrappedAlign(font, kAligns[column]);
-    SDL_Surface* surface =
-        TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, std::max(wrap, 0));
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, segment.text.c_str(), SDL_Color{255, 255, 255, 255});
     if (surface == nullptr) return nullptr;
-    label.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
-    label.width = surface->w;
-    label.height = surface->h;
+    piece.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+    piece.width = surface->w;
+    piece.height = surface->h;
     SDL_FreeSurface(surface);
-    return label.texture ? &label : nullptr;
+    return piece.texture ? &piece : nullptr;
 }
 
 void SdlTextDrawer::Draw(const DrawCommand& command, int screenHeight) {
-    const int pixels = static_cast<int>(std::lround(command.fontPixels));
-    if (!m_ready || command.text.empty() || pixels <= 0) return;
+    const int basePixels = static_cast<int>(std::lround(command.fontPixels));
+    if (!m_ready || command.runs.empty() || basePixels <= 0) return;
+    const TextLayout& layout = LayoutFor(command, basePixels);
     const int anchor = static_cast<int>(command.alignment);
-    const int column = anchor % 3, row = anchor / 3;
-    Label* label = LabelFor({command.text, pixels, static_cast<int>(std::ceil(command.rect.width)), column});
-    if (label == nullptr) return;
+    const float column = static_cast<float>(anchor % 3), row = static_cast<float>(anchor / 3);
     const Rect& r = command.rect;
-    const float top = static_cast<float>(screenHeight) - r.yMax();
-    SDL_FRect target{r.x + (r.width - static_cast<float>(label->width)) * static_cast<float>(column) / 2,
-                     top + (r.height - static_cast<float>(label->height)) * static_cast<float>(row) / 2,
-                     static_cast<float>(label->width), static_cast<float>(label->height)};
-    SDL_Color tint = ToSdlColor(command.color, command.grey);
-    SDL_SetTextureColorMod(label->texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(label->texture, tint.a);
-    SDL_RenderCopyF(m_renderer, label->texture, nullptr, &target);
+    float lineTop = static_cast<float>(screenHeight) - r.yMax() + (r.height - layout.height) * row / 2;
+    for (const LaidLine& line : layout.lines) {
+        const float lineLeft = r.x + (r.width - line.width) * column / 2;
+        for (const LaidSegment& segment : line.segments) {
+            Piece* piece = PieceFor(segment);
+            if (piece == nullptr) continue;
+            // Stretches of different sizes share the line's baseline.
+            TTF_Font* font = FontFor(segment.pixels);
+            const float top = lineTop + line.ascent - static_cast<float>(TTF_FontAscent(font));
+            SDL_FRect target{lineLeft + segment.x, top, static_cast<float>(piece->width),
+                             static_cast<float>(piece->height)};
+            const SDL_Color tint = ToSdlColor(command.runs[segment.run].color, command.grey);
+            SDL_SetTextureColorMod(piece->texture, tint.r, tint.g, tint.b);
+            SDL_SetTextureAlphaMod(piece->texture, tint.a);
+            SDL_RenderCopyF(m_renderer, piece->texture, nullptr, &target);
+        }
+        lineTop += line.height;
+    }
 }
 
 void SdlTextDrawer::EndFrame() {
-    for (auto it = m_labels.begin(); it != m_labels.end();) {
-        if (it->second.used) {
-            it->second.used = false;
-            ++it;
-            continue;
-        }
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-        it = m_labels.erase(it);
-    }
+    SweepUnused(m_pieces, [](Piece& piece) {
+        if (piece.texture) SDL_DestroyTexture(piece.texture);
+    });
+    SweepUnused(m_layouts, [](CachedLayout&) {});
 }
 
 }  // namespace engine

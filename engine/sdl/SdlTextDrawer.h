@@ -1,12 +1,14 @@
 #pragma once
-// Draws labels with SDL2_ttf: the font opened at each pixel size in use, each label rendered once into a
-// texture and kept while it is drawn every frame (a label not drawn in a frame is let go at its end). Lines
-// wrap at the label's width and sit in its rectangle by its alignment.
+// Draws labels with SDL2_ttf: the font opened at each pixel size in use, each label laid out in lines of
+// coloured, sized stretches (rich text runs), each stretch rendered once into a white texture that is tinted
+// when drawn. Layouts and textures are kept while they are drawn every frame (what is not drawn in a frame
+// is let go at its end). Lines wrap at the label's width and sit in its rectangle by its alignment.
 #include <map>
 #include <string>
-#include <tuple>
+#include <utility>
 
 #include "engine/render/DrawList.h"
+#include "engine/ui/TextLayout.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -24,25 +26,32 @@ class SdlTextDrawer {
 
     /// Draws a text command on a target `screenHeight` pixels tall.
     void Draw(const DrawCommand& command, int screenHeight);
-    /// Lets go of the labels not drawn since the last call.
+    /// Lets go of the layouts and stretches not drawn since the last call.
     void EndFrame();
 
   private:
-    struct Label {
+    struct Piece {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         bool used = false;
     };
-    using LabelKey = std::tuple<std::string, int, int, int>;  ///< text, pixel size, wrap width, column
+    struct CachedLayout {
+        TextLayout layout;
+        bool used = false;
+    };
+    using PieceKey = std::pair<std::string, int>;  ///< text, pixel size
 
     TTF_Font* FontFor(int pixels);
-    Label* LabelFor(const LabelKey& key);
+    FontMeasure Measure();
+    const TextLayout& LayoutFor(const DrawCommand& command, int basePixels);
+    Piece* PieceFor(const LaidSegment& segment);
 
     SDL_Renderer* m_renderer;
     std::string m_fontFile;
     bool m_ready = false;
     std::map<int, TTF_Font*> m_fonts;
-    std::map<LabelKey, Label> m_labels;
+    std::map<std::string, CachedLayout> m_layouts;
+    std::map<PieceKey, Piece> m_pieces;
 };
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #include "engine/ui/ScrollRect.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/time/Time.h"
 #include "engine/ui/InvokeHandlers.h"
 #include "engine/ui/RectTransform.h"
 
@@ -14,6 +16,34 @@ float& On(Vector2& v, int axis) {
 float On(Vector3 v, int axis) {
     return axis == 0 ? v.x : v.y;
 }
+
+// How far content dragged `overStretch` past an end shows: less and less the further it goes, never more
+// than the viewport's length.
+float RubberDelta(float overStretch, float viewSize) {
+    return (1 - 1 / (std::fabs(overStretch) * 0.55f / viewSize + 1)) * viewSize *
+           (overStretch < 0 ? -1.0f : 1.0f);
+}
+
+// A critically damped spring from current toward target, reaching it in about smoothTime seconds.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2 / smoothTime;
+    const float x = omega * dt;
+    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float change = current - target;
+    const float temp = (velocity + omega * change) * dt;
+    velocity = (velocity - omega * temp) * decay;
+    float next = target + (change + temp) * decay;
+    // No overshoot past the target.
+    if ((target - current > 0) == (next > target)) {
+        next = target;
+        velocity = 0;
+    }
+    return next;
+}
+
+// Below this speed (viewport units per second) a gliding content stops.
+constexpr float kRestingSpeed = 1;
 }  // namespace
 
 RectTransform* ScrollRect::viewport() const {
@@ -102,6 +132,7 @@ void ScrollRect::OnBeginDrag(const PointerEventData& eventData) {
     RectTransform* view = viewport();
     if (view == nullptr || content_ == nullptr) return;
     dragging_ = true;
+    StopMovement();
     // From the press, not from where the drag threshold was crossed, so the content keeps under the finger.
     dragStartPointer_ = Vector2(view->InverseTransformPoint(eventData.pressPosition));
     dragStartContent_ = content_->position();
@@ -117,12 +148,79 @@ void ScrollRect::OnDrag(const PointerEventData& eventData) {
     }
     content_->SetPosition(dragStartContent_);
     MoveContent(delta);
-    MoveContent(ClampOffset());
+    if (movementType_ != MovementType::Unrestricted) {
+        Vector2 back = ClampOffset();
+        if (movementType_ == MovementType::Elastic) {
+            // Back to the end, then out again by the stretched amount.
+            for (int axis = 0; axis < 2; ++axis) {
+                if (On(back, axis) == 0) continue;
+                const Extent e = ExtentOn(axis);
+                On(back, axis) += RubberDelta(-On(back, axis), e.viewMax - e.viewMin);
+            }
+        }
+        MoveContent(back);
+    }
     NotifyIfMoved(before);
 }
 
 void ScrollRect::OnEndDrag(const PointerEventData&) {
     dragging_ = false;
+}
+
+Vector2 ScrollRect::ContentInView() const {
+    RectTransform* view = viewport();
+    RectTransform* content = content_.Get();
+    if (view == nullptr || content == nullptr) return {};
+    return Vector2(view->InverseTransformPoint(content->position()));
+}
+
+float ScrollRect::ReleasedStep(int axis, float position, float offset, float dt) {
+    float& speed = On(velocity_, axis);
+    if (movementType_ == MovementType::Elastic && offset != 0) {
+        const float next = SmoothDamp(position, position + offset, speed, elasticity_, dt);
+        if (std::fabs(speed) < kRestingSpeed) speed = 0;
+        return next;
+    }
+    if (!inertia_) {
+        speed = 0;
+        return position;
+    }
+    speed *= std::pow(decelerationRate_, dt);
+    if (std::fabs(speed) < kRestingSpeed) speed = 0;
+    return position + speed * dt;
+}
+
+void ScrollRect::LateUpdate() {
+    if (content_ == nullptr || viewport() == nullptr) return;
+    const float dt = Time::unscaledDeltaTime();
+    if (dt <= 0) return;
+    const Vector3 before = content_->position();
+    Vector2 offset = movementType_ == MovementType::Unrestricted ? Vector2::zero() : ClampOffset();
+    if (!dragging_ && (velocity_ != Vector2::zero() || offset != Vector2::zero())) {
+        const Vector2 from = ContentInView();
+        Vector2 step;
+        for (int axis = 0; axis < 2; ++axis) {
+            if (!CanMove(axis)) continue;
+            On(step, axis) = ReleasedStep(axis, On(from, axis), On(offset, axis), dt) - On(from, axis);
+        }
+        MoveContent(step);
+        if (movementType_ == MovementType::Clamped) {
+            const Vector2 back = ClampOffset();
+            MoveContent(back);
+            // An end stops the glide along its axis.
+            for (int axis = 0; axis < 2; ++axis)
+                if (On(back, axis) != 0) On(velocity_, axis) = 0;
+        }
+        NotifyIfMoved(before);
+    }
+    const Vector2 now = ContentInView();
+    if (dragging_ && inertia_) velocity_ = Vector2::Lerp(velocity_, (now - lastContentInView_) / dt, dt * 10);
+    lastContentInView_ = now;
+}
+
+void ScrollRect::OnDisable() {
+    dragging_ = false;
+    StopMovement();
 }
 
 void ScrollRect::NotifyIfMoved(Vector3 contentBefore) {

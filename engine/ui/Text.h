@@ -1,8 +1,10 @@
 #pragma once
 // A text label drawn in its rectangle with the game's font.
 #include <string>
+#include <vector>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/TextAnchor.h"
 
 namespace engine {
@@ -26,6 +28,9 @@ class Text : public Graphic {
     /// The text as shown: with rich text on, the markup tags (b, i, color, size, opening and closing) are
     /// taken out; anything else that looks like a tag stays as written.
     std::string DisplayedText() const;
+    /// The text as shown, in stretches of one colour and size (font units); one stretch in the label's
+    /// colour and size with rich text off; none for an empty text.
+    std::vector<TextRun> Runs() const;
 
   private:
     std::string text_;

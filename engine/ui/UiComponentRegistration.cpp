@@ -137,6 +137,10 @@ void RegisterControls(ComponentRegistry& registry) {
     Set(scroll, "m_Viewport", &ScrollRect::SetViewport);
     Set(scroll, "m_Horizontal", &ScrollRect::SetHorizontal);
     Set(scroll, "m_Vertical", &ScrollRect::SetVertical);
+    Set(scroll, "m_MovementType", &ScrollRect::SetMovementType);
+    Set(scroll, "m_Elasticity", &ScrollRect::SetElasticity);
+    Set(scroll, "m_Inertia", &ScrollRect::SetInertia);
+    Set(scroll, "m_DecelerationRate", &ScrollRect::SetDecelerationRate);
     registry.Register<EventTrigger>("EventTrigger")
         .Field("m_OnPointerDown", &EventTrigger::onPointerDown)
         .Field("m_OnPointerUp", &EventTrigger::onPointerUp)

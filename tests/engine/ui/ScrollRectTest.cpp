@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/TemplateInstancer.h"
 #include "engine/device/Screen.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/UiComponentRegistration.h"
 #include "support/EngineTest.h"
 #include "support/UiDriver.h"
 
@@ -96,6 +102,135 @@ TEST_F(ScrollRectTest, DragFollowsThePointerOnAScaledCanvas) {
     Vector2 from = ViewCentre();
     UiDriver::Drag(from, from + Vector2{0, 150}, 3);
     EXPECT_NEAR(content->anchoredPosition().y, 300, 1e-2f);
+}
+
+// The content's top below the view's top (positive: scrolled down into the column, negative: past the top).
+class ScrollMotionTest : public ScrollRectTest {
+  protected:
+    void Build(ScrollRect::MovementType type, bool inertia) {
+        ScrollRectTest::Build();
+        scroll->SetMovementType(type);
+        scroll->SetInertia(inertia);
+        from = ViewCentre();
+    }
+    float Scrolled() const { return content->anchoredPosition().y; }
+    // Presses, moves by `by` in `steps` frames and releases, like a flick.
+    void Flick(Vector2 by, int steps) { UiDriver::Drag(from, from + by, steps); }
+    // Runs frames until the content rests (or the limit), returning how many it took.
+    int FramesUntilRest(int limit = 600) {
+        for (int frame = 1; frame <= limit; ++frame) {
+            UiDriver::Frame();
+            if (scroll->velocity() == Vector2::zero()) return frame;
+        }
+        return limit;
+    }
+    Vector2 from;
+};
+
+TEST_F(ScrollMotionTest, WithInertiaAFlickGlidesOnSlowingDownInRealTime) {
+    Build(ScrollRect::MovementType::Clamped, true);
+    Time::SetTimeScale(0);  // a paused game still scrolls
+    Flick({0, 200}, 4);
+    const float released = Scrolled();
+    EXPECT_GT(scroll->velocity().y, 1000) << "about 200 units in 4 frames of 1/60 s";
+    std::vector<float> steps;
+    float last = released;
+    for (int frame = 0; frame < 5; ++frame) {
+        UiDriver::Frame();
+        steps.push_back(Scrolled() - last);
+        last = Scrolled();
+    }
+    for (size_t i = 0; i < steps.size(); ++i) {
+        EXPECT_GT(steps[i], 0) << "frame " << i << " still glides down the column";
+        if (i > 0) {
+            EXPECT_LT(steps[i], steps[i - 1]) << "frame " << i << " slows down";
+        }
+    }
+    EXPECT_FALSE(heard.empty());
+    FramesUntilRest();
+    EXPECT_NEAR(Scrolled(), 800, 1e-3f)
+        << "the flick was strong enough to reach the bottom end, and stops there";
+    EXPECT_EQ(scroll->velocity(), Vector2::zero());
+}
+
+TEST_F(ScrollMotionTest, WithoutInertiaTheContentStopsAtTheRelease) {
+    Build(ScrollRect::MovementType::Clamped, false);
+    Flick({0, 200}, 4);
+    const float released = Scrolled();
+    UiDriver::Frame();
+    EXPECT_EQ(Scrolled(), released);
+}
+
+TEST_F(ScrollMotionTest, AGlideCoversTheReleaseSpeedOverTheDecelerationsLogarithm) {
+    Build(ScrollRect::MovementType::Clamped, true);
+    scroll->SetDecelerationRate(0.05f);
+    UiDriver::Drag(from, from + Vector2{0, 60}, 30);  // 120 units a second
+    const float speed = scroll->velocity().y;
+    const float released = Scrolled();
+    EXPECT_NEAR(speed, 120, 12);
+    FramesUntilRest();
+    EXPECT_NEAR(Scrolled() - released, speed / std::log(1 / 0.05f), 3);
+}
+
+TEST_F(ScrollMotionTest, ElasticStretchesPastAnEndWithResistanceAndSpringsBack) {
+    Build(ScrollRect::MovementType::Elastic, false);
+    engine::Input::PushPointer(PointerPhase::Down, from, 0);
+    UiDriver::Frame();
+    float lastStretch = 0;
+    for (float pull : {100.0f, 200.0f, 400.0f}) {
+        engine::Input::PushPointer(PointerPhase::Move, from - Vector2{0, pull}, 0);
+        UiDriver::Frame();
+        const float stretch = -Scrolled();
+        EXPECT_GT(stretch, lastStretch) << pull;
+        EXPECT_LT(stretch, pull * 0.6f) << pull << ": dragged past the top, the content lags the pointer";
+        EXPECT_LT(stretch, 400) << "never more than the view";
+        lastStretch = stretch;
+    }
+    engine::Input::PushPointer(PointerPhase::Up, from - Vector2{0, 400}, 0);
+    UiDriver::Frame();
+    Time::SetTimeScale(0);
+    for (int frame = 0; frame < 60; ++frame)
+        UiDriver::Frame();
+    EXPECT_NEAR(Scrolled(), 0, 0.5f) << "back at the top within a second";
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1, 1e-3f);
+}
+
+TEST_F(ScrollMotionTest, ElasticWithInertiaGlidesIntoTheEndAndSpringsBack) {
+    Build(ScrollRect::MovementType::Elastic, true);
+    scroll->SetVerticalNormalizedPosition(0.2f);  // 160 above the bottom end
+    Flick({0, 150}, 3);
+    float deepest = Scrolled();
+    for (int frame = 0; frame < 120; ++frame) {
+        UiDriver::Frame();
+        deepest = std::max(deepest, Scrolled());
+    }
+    EXPECT_GT(deepest, 800) << "overshoots the bottom end";
+    EXPECT_NEAR(Scrolled(), 800, 0.5f) << "and comes back to it";
+}
+
+TEST_F(ScrollMotionTest, UnrestrictedStaysWhereTheDragLeftIt) {
+    Build(ScrollRect::MovementType::Unrestricted, false);
+    Flick({0, -300}, 3);
+    EXPECT_NEAR(Scrolled(), -300, 1e-3f);
+    UiDriver::Frame();
+    EXPECT_NEAR(Scrolled(), -300, 1e-3f);
+}
+
+TEST_F(ScrollRectTest, TemplatesSetTheMotion) {
+    RegisterUiComponents();
+    std::vector<std::string> errors;
+    GameObject* go = TemplateInstancer::Instantiate(nlohmann::json::parse(R"({
+      "name": "Scroll", "transform": {"type": "RectTransform"},
+      "components": [{"type": "ScrollRect", "m_MovementType": "Elastic", "m_Elasticity": 0.2,
+                      "m_Inertia": true, "m_DecelerationRate": 0.5}]})"),
+                                                    nullptr, errors);
+    ASSERT_NE(go, nullptr);
+    EXPECT_TRUE(errors.empty());
+    auto* scrollRect = go->GetComponent<ScrollRect>();
+    EXPECT_EQ(scrollRect->movementType(), ScrollRect::MovementType::Elastic);
+    EXPECT_FLOAT_EQ(scrollRect->elasticity(), 0.2f);
+    EXPECT_TRUE(scrollRect->inertia());
+    EXPECT_FLOAT_EQ(scrollRect->decelerationRate(), 0.5f);
 }
 
 }  // namespace
