@@ -6,40 +6,29 @@
 
 #include "battle/GameCtrl.h"
 #include "battle/scene/BattleScene.h"
+#include "battle/scene/SceneFixture.h"
 #include "data/player/Data.h"
 #include "data/player/LocalData.h"
-#include "engine/assets/ResourceStore.h"
 #include "engine/core/GameObject.h"
-#include "engine/device/Screen.h"
 #include "engine/time/Time.h"
-#include "foundation/resources/BuiltInResources.h"
-#include "support/EngineTest.h"
-#include "support/GeneratedTables.h"
 #include "support/LocalDataScope.h"
 #include "ui/panels/PanelLoading.h"
-#include "ui/widgets/CanvasWidth.h"
 #include "ui/widgets/LayerControl.h"
 
 namespace zumzum::test {
 namespace {
 
-class LaunchScriptTest : public EngineTest {
+class LaunchScriptTest : public SceneFixture {
   protected:
-    static void SetUpTestSuite() {
-        BuiltInResources::UseRoot(engine::ResourceStore::DefaultRoot());
-        GeneratedTables::Install();
-    }
     void SetUp() override {
-        EngineTest::SetUp();
-        engine::Screen::SetSize(540, 960);
+        SceneFixture::SetUp();
         Data::Instance()->HomeLevelIndex = 0;
         ctrl = BattleScene::Build();
         ASSERT_NE(ctrl, nullptr);
     }
     void TearDown() override {
         Data::Instance()->HomeLevelIndex = 0;
-        CanvasWidth::ResetMetrics();
-        EngineTest::TearDown();
+        SceneFixture::TearDown();
     }
     /// Frames of one fixed step each.
     static void Steps(int n) { Frames(n, engine::Time::kFixedDeltaTime); }
