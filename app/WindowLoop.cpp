@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "battle/scene/BattleScene.h"
+#include "engine/core/Random.h"
 #include "engine/render/RenderOutput.h"
 #include "engine/sdl/FontLookup.h"
 #include "engine/sdl/SdlAudioBackend.h"
@@ -38,6 +40,19 @@ int RunScreenshot(engine::SdlWindow& window, engine::SdlInputPump& input, const 
     return 0;
 }
 
+// The battle of --stage, when one is asked for; false when its scene cannot be built.
+bool OpenStage(const WindowOptions& options) {
+    if (options.play.stage <= 0) return true;
+    if (options.seeded) engine::Random::InitState(options.play.seed);
+    GameCtrl* ctrl = BattleScene::Build();
+    if (ctrl == nullptr) {
+        std::fputs("zumzum: the battle scene cannot be built\n", stderr);
+        return false;
+    }
+    BattleScene::EnterStage(*ctrl, options.play.stage);
+    return true;
+}
+
 void RunUntilClosed(engine::SdlInputPump& input) {
     double last = engine::SdlWindow::Now();
     while (input.Pump()) {
@@ -56,7 +71,13 @@ void AddWindowOptions(CLI::App& app, WindowOptions& options) {
     app.add_option("--frames", options.frames, "Frames to run before the screenshot (or headless)")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--stage", options.play.stage, "The stage to play")->check(CLI::PositiveNumber);
-    app.add_option("--seed", options.play.seed, "Seeds the random generator of the battle");
+    app.add_option_function<uint32_t>(
+        "--seed",
+        [&options](uint32_t seed) {
+            options.play.seed = seed;
+            options.seeded = true;
+        },
+        "Seeds the random generator of the battle");
     app.add_flag("--autoplay", options.autoplay,
                  "Play --stage headless to its result, one line per turn (exit 3: neither passed nor lost)")
         ->needs("--stage")
@@ -78,9 +99,11 @@ int RunWindowLoop(const WindowOptions& options) {
             return 1;
         }
         if (!options.headless) std::fputs("zumzum: no display; running without a window\n", stderr);
+        if (!OpenStage(options)) return 1;
         TickHeadless(options.frames);
         return 0;
     }
+    if (!OpenStage(options)) return 1;
     engine::RenderOutput& output = engine::RenderOutput::Main();
     output.SetBackend(std::make_unique<engine::SdlRenderer>(*window, GameSprites(),
                                                             engine::FindFontFile(engine::kGameFontFamily)));

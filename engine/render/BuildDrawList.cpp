@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/FindObjects.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FillMesh.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldCanvas.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/Image.h"
@@ -70,21 +74,32 @@ std::optional<Rect> Intersect(std::optional<Rect> a, Rect b) {
     return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-Rect WorldBounds(const RectTransform& rect) {
+// Where a graphic's world points land on the screen: an overlay canvas is laid out in screen pixels already,
+// a world canvas is seen through the camera.
+struct ScreenMapping {
+    const Camera* camera = nullptr;
+
+    Vector2 operator()(Vector3 world) const {
+        return camera ? Vector2(camera->WorldToScreenPoint(world)) : Vector2(world);
+    }
+    float pixelsPerUnit() const { return camera ? camera->pixelsPerUnit() : 1; }
+};
+
+Rect ScreenBounds(const RectTransform& rect, const ScreenMapping& toScreen) {
     Mesh corners;
     for (Vector3 corner : rect.GetWorldCorners())
-        corners.vertices.push_back({Vector2(corner), {}});
+        corners.vertices.push_back({toScreen(corner), {}});
     return corners.Bounds();
 }
 
 // The clippers' rectangles on the object and above it, intersected.
-std::optional<Rect> ClipFor(const GameObject& go) {
+std::optional<Rect> ClipFor(const GameObject& go, const ScreenMapping& toScreen) {
     std::optional<Rect> clip;
     for (Transform* t = go.transform(); t; t = t->parent()) {
         auto* rect = dynamic_cast<RectTransform*>(t);
         if (rect == nullptr) continue;
         for (RectClipper* clipper : t->gameObject()->GetComponents<RectClipper>())
-            if (clipper->enabled()) clip = Intersect(clip, WorldBounds(*rect));
+            if (clipper->enabled()) clip = Intersect(clip, ScreenBounds(*rect, toScreen));
     }
     return clip;
 }
@@ -94,13 +109,26 @@ bool HiddenMaskGraphic(const GameObject& go) {
     return mask && mask->enabled() && !mask->showMaskGraphic();
 }
 
+// The frame an animation on the graphic's own object shows now; null when none plays.
+const AnimationFrame* PoseOf(const GameObject& go) {
+    if (auto* skeleton = go.GetComponent<SkeletonAnimation>(); skeleton && skeleton->enabled())
+        return &skeleton->CurrentPose();
+    if (auto* animator = go.GetComponent<Animator>(); animator && animator->enabled())
+        return animator->CurrentFrame();
+    return nullptr;
+}
+
+Color Tinted(Color color, Color tint) {
+    return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
+}
+
 Mesh ImageMesh(const Image& image, Rect rect) {
     if (image.type() == Image::Type::Simple) return Mesh::Quad(rect);
     return FillMesh(rect,
                     {image.fillMethod(), image.fillOrigin(), image.fillClockwise(), image.fillAmount()});
 }
 
-void AddGraphic(const Graphic& graphic, DrawList& out) {
+void AddGraphic(const Graphic& graphic, const ScreenMapping& toScreen, DrawList& out) {
     RectTransform* rect = graphic.rectTransform();
     const GameObject& go = *graphic.gameObject();
     if (rect == nullptr || HiddenMaskGraphic(go)) return;
@@ -109,22 +137,47 @@ void AddGraphic(const Graphic& graphic, DrawList& out) {
     command.color = graphic.color();
     command.color.a *= CanvasGroup::AlphaInParents(go);
     command.grey = graphic.grey();
-    command.clip = ClipFor(go);
+    command.clip = ClipFor(go, toScreen);
     if (auto* image = dynamic_cast<const Image*>(&graphic)) {
-        command.sprite = image->sprite();
+        // An animated picture is drawn as its frame shows it: moved, scaled about the pivot, tinted.
+        const AnimationFrame* pose = PoseOf(go);
+        command.sprite = pose && !pose->sprite.empty() ? pose->sprite : image->sprite();
         command.mesh = ImageMesh(*image, rect->rect());
         if (command.mesh.empty()) return;
-        command.mesh.MapPositions([&](Vector2 local) { return Vector2(rect->TransformPoint(local)); });
+        const Vector2 offset = pose ? pose->offset : Vector2{};
+        const float scale = pose ? pose->scale : 1;
+        if (pose) command.color = Tinted(command.color, pose->tint);
+        command.mesh.MapPositions(
+            [&](Vector2 local) { return toScreen(rect->TransformPoint(local * scale + offset)); });
     } else if (auto* text = dynamic_cast<const Text*>(&graphic)) {
         command.kind = DrawCommand::Kind::Text;
         command.text = text->DisplayedText();
-        command.rect = WorldBounds(*rect);
-        command.fontPixels = static_cast<float>(text->fontSize()) * std::fabs(rect->lossyScale().y);
+        command.rect = ScreenBounds(*rect, toScreen);
+        command.fontPixels =
+            static_cast<float>(text->fontSize()) * std::fabs(rect->lossyScale().y) * toScreen.pixelsPerUnit();
         command.alignment = text->alignment();
     } else {
         return;
     }
     out.commands.push_back(std::move(command));
+}
+
+// Depth-first in sibling order; a canvas below the root draws on its own.
+void CollectWorldGraphics(GameObject* go, std::vector<const Graphic*>& out) {
+    if (!go->activeInHierarchy() || go->GetComponent<Canvas>() != nullptr) return;
+    if (Graphic* graphic = go->GetComponent<Graphic>(); graphic && graphic->enabled()) out.push_back(graphic);
+    Transform* t = go->transform();
+    for (int i = 0; i < t->childCount(); ++i)
+        CollectWorldGraphics(t->GetChild(i)->gameObject(), out);
+}
+
+void AddWorldCanvases(const Camera& camera, DrawList& out) {
+    std::vector<const Graphic*> graphics;
+    for (WorldCanvas* canvas : FindObjectsOfType<WorldCanvas>())
+        if (canvas->isActiveAndEnabled()) CollectWorldGraphics(canvas->gameObject(), graphics);
+    const ScreenMapping toScreen{&camera};
+    for (const Graphic* graphic : graphics)
+        AddGraphic(*graphic, toScreen, out);
 }
 }  // namespace
 
@@ -133,9 +186,10 @@ DrawList BuildDrawList(const Camera* camera) {
     if (camera) {
         out.clearColor = camera->backgroundColor();
         AddWorld(*camera, out);
+        AddWorldCanvases(*camera, out);
     }
     for (const Graphic* graphic : DrawOrder::Collect())
-        AddGraphic(*graphic, out);
+        AddGraphic(*graphic, ScreenMapping{}, out);
     return out;
 }
 

@@ -1,15 +1,18 @@
-// What a frame draws, in what order and where: the world through the camera, then the canvases.
+// What a frame draws, in what order and where: the world and the world canvases through the camera, then the
+// overlay canvases.
 #include "engine/render/BuildDrawList.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldCanvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -187,6 +190,82 @@ TEST_F(BuildDrawListTest, CanvasGraphicsInScreenPixels) {
     ExpectRect(label->rect, {270 - 75, 480 + 150 - 20, 150, 40}, "label");
     ASSERT_TRUE(label->clip.has_value());
     ExpectRect(*label->clip, {270 - 25, 480 + 150 - 25, 50, 50}, "clipped to the mask's rectangle");
+}
+
+// A play field of images and labels under a root scaled to world units: 1 design unit is 1 pixel here.
+TEST_F(BuildDrawListTest, WorldCanvasGraphicsThroughTheCameraBetweenTheWorldAndTheOverlay) {
+    engine::GameObject* root = engine::GameObject::CreateWith<engine::RectTransform>("Field");
+    root->transform()->SetPosition({1, 2, 0});
+    root->transform()->SetLocalScale({0.01f, 0.01f, 1});
+    root->AddComponent<engine::WorldCanvas>();
+    auto* board = UiDriver::AddWidget<engine::Image>(root->transform(), "Board", {200, 100}, {100, 0});
+    board->SetType(engine::Image::Type::Filled);
+    board->SetFillMethod(engine::Image::FillMethod::Horizontal);
+    board->SetFillOrigin(engine::Image::FillOrigin::Left);
+    board->SetFillAmount(0.5f);
+    auto* clipper = UiDriver::AddRect(root->transform(), "Clip", {100, 100}, {0, 300});
+    clipper->gameObject()->AddComponent<engine::RectMask2D>();
+    auto* hp = UiDriver::AddWidget<engine::Text>(clipper, "Hp", {300, 80});
+    hp->SetText("12");
+    hp->SetFontSize(40);
+    auto* hidden = UiDriver::AddWidget<engine::Image>(root->transform(), "Hidden", {10, 10});
+    hidden->gameObject()->SetActive(false);
+    auto* pad = UiDriver::AddRect(root->transform(), "Pad", {10, 10});
+    pad->gameObject()->AddComponent<engine::Canvas>();
+    auto* padImage = UiDriver::AddWidget<engine::Image>(pad, "PadImage", {10, 10});
+    auto* world = AddRenderer<engine::SpriteRenderer>("ball", {}, 5);
+    engine::Canvas* overlay = UiDriver::BuildCanvas();
+    auto* cover = UiDriver::AddWidget<engine::Image>(overlay, "Cover", {100, 100});
+    Frames(1);
+
+    EXPECT_EQ(Sources(), (std::vector<const engine::Component*>{world, board, hp, padImage, cover}))
+        << "a canvas under the field is drawn as a canvas of its own";
+    ExpectRect(CommandOf(board)->mesh.Bounds(), {640, 1110, 100, 100},
+               "half of the board through the camera");
+    const DrawCommand* label = CommandOf(hp);
+    EXPECT_FLOAT_EQ(label->fontPixels, 40) << "font units scaled by the root and the camera";
+    ExpectRect(label->rect, {640 - 150, 1160 + 300 - 40, 300, 80}, "label");
+    ASSERT_TRUE(label->clip.has_value());
+    ExpectRect(*label->clip, {640 - 50, 1160 + 300 - 50, 100, 100}, "clipped through the camera");
+
+    root->GetComponent<engine::WorldCanvas>()->SetEnabled(false);
+    EXPECT_EQ(Sources(), (std::vector<const engine::Component*>{world, padImage, cover}));
+    root->GetComponent<engine::WorldCanvas>()->SetEnabled(true);
+    camera_->gameObject()->SetTag("Untagged");
+    EXPECT_EQ(engine::BuildDrawList(engine::Camera::main()).commands.size(), 2u)
+        << "without a camera only the overlay canvases";
+}
+
+TEST_F(BuildDrawListTest, AnAnimatedImageIsDrawnAsItsFrameShowsIt) {
+    engine::Screen::SetSize(540, 960);
+    engine::Canvas* canvas = UiDriver::BuildCanvas();
+    auto* body = UiDriver::AddWidget<engine::Image>(canvas, "Body", {100, 200});
+    body->SetSprite("own");
+    body->SetColor({1, 0.5f, 1, 1});
+    body->gameObject()->SetActive(false);
+    auto* animator = body->gameObject()->AddComponent<engine::Animator>();
+    animator->clips = {std::make_shared<const engine::AnimationClip>(
+        "hit", 1.0f, std::vector<engine::AnimationEvent>{},
+        std::vector<engine::AnimationFrame>{
+            {.sprite = "", .offset = {20, -40}, .scale = 0.5f, .tint = {0.5f, 1, 1, 0.5f}},
+            {.sprite = "flash", .offset = {}, .scale = 2, .tint = engine::Color::white()},
+        })};
+    body->gameObject()->SetActive(true);
+    Frames(1);
+
+    const DrawCommand* shown = CommandOf(body);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->sprite, "own") << "a frame without a sprite keeps the image's picture";
+    EXPECT_EQ(shown->color, (engine::Color{0.5f, 0.5f, 1, 0.5f}))
+        << "the frame's tint times the image's colour";
+    ExpectRect(shown->mesh.Bounds(), {270 + 10 - 12.5f, 480 - 20 - 25, 25, 50},
+               "half size, moved by the frame");
+    animator->Update(0.75f);
+    shown = CommandOf(body);
+    EXPECT_EQ(shown->sprite, "flash");
+    ExpectRect(shown->mesh.Bounds(), {270 - 50, 480 - 100, 100, 200}, "twice the size about the pivot");
+    animator->SetEnabled(false);
+    EXPECT_EQ(CommandOf(body)->sprite, "own") << "a disabled animation shows nothing of its frame";
 }
 
 }  // namespace
