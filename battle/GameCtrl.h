@@ -28,6 +28,7 @@ namespace zumzum {
 class Ball;
 class BaseMonster;
 class HelpLine;
+class SkillConfigInfo;
 
 /// The stage state; only eOver and ePass change behaviour.
 enum class EGameState { eInit = 0, ePlayering = 1, eOver = 2, ePass = 3 };
@@ -86,9 +87,7 @@ class GameCtrl : public engine::Behaviour {
     engine::RoutineHandle speedTimeIE;
     engine::RoutineHandle _returnBackBall;
 
-    /// Where a panel would open: the revive offer (true takes it, by video) and the stage result. Unset, the
-    /// offer is declined and the result only logged.
-    std::function<bool()> decideRevive;
+    /// Where the stage result panel would open; unset, the result is only logged.
     std::function<void(bool isPass)> onStageResult;
 
     /// Hands the scene's parents to the systems that use them and prepares the aim line.
@@ -190,6 +189,7 @@ class GameCtrl : public engine::Behaviour {
     void OnStagePass();
     void OnResurgenceCallBack(eResurgenceType type);
     void OnGetSkill(int count);
+    void OnSelectSkill(SkillConfigInfo* info);
     /// The monster phase after the normal attacks, after the boss attacks, after the moves, after the layer.
     void MonsterBossRound();
     void MonsterMoveStep();

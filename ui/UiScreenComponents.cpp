@@ -57,6 +57,7 @@
 #include "ui/panels/ItemPower.h"
 #include "ui/panels/ItemStone.h"
 #include "ui/panels/ItemTopBar.h"
+#include "ui/panels/PickPanelTypes.h"
 #include "ui/widgets/CanvasWidth.h"
 #include "ui/widgets/LayerControl.h"
 
@@ -252,6 +253,7 @@ void RegisterUiScreenComponents() {
     RegisterSizing(registry);
     RegisterBatching(registry);
     RegisterBehaviours(registry);
+    RegisterPickPanelTypes();
 }
 
 }  // namespace zumzum

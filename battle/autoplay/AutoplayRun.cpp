@@ -5,6 +5,7 @@
 
 #include "battle/GameCtrl.h"
 #include "battle/autoplay/AutoAim.h"
+#include "battle/autoplay/AutoplayPanels.h"
 #include "battle/autoplay/BoardHash.h"
 #include "battle/balls/BallSystem.h"
 #include "battle/board/GameData.h"
@@ -63,12 +64,13 @@ class Session {
         : options_(options), out_(out), ctrl_(ctrl) {}
 
     int Play() {
-        ctrl_.decideRevive = [seed = options_.seed] { return seed % 2 == 1; };
         ctrl_.onStageResult = [this](bool isPass) { result_ = isPass; };
         BattleScene::EnterStage(ctrl_, options_.stage);
         float idle = 0;
         while (!result_) {
-            if (CanShoot()) {
+            const AutoplayPanels::State panels = panels_.Drive();
+            if (panels == AutoplayPanels::State::Stuck) return Unfinished();
+            if (panels == AutoplayPanels::State::Idle && CanShoot()) {
                 if (turn_ > 0) WriteTurnLine();
                 if (turn_ >= options_.turnBound) return Unfinished();
                 if (!Launch()) return AutoplayRun::kNotStarted;
@@ -87,8 +89,8 @@ class Session {
 
   private:
     bool CanShoot() const {
-        return ctrl_.isCanShoot && ctrl_.m_gameState != EGameState::eOver &&
-               ctrl_.m_gameState != EGameState::ePass;
+        // A death after the turn started is acted on at the next monster phase, as for a player.
+        return ctrl_.isCanShoot && ctrl_.m_gameState != EGameState::ePass;
     }
 
     bool Launch() {
@@ -132,6 +134,7 @@ class Session {
     const AutoplayOptions& options_;
     std::FILE* out_;
     GameCtrl& ctrl_;
+    AutoplayPanels panels_{options_.seed};
     std::optional<bool> result_;
     int turn_ = 0;
     float ballsOut_ = 0;
@@ -142,6 +145,8 @@ class Session {
 
 int AutoplayRun::Run(const AutoplayOptions& options, std::FILE* out) {
     engine::Random::InitState(options.seed);
+    // Frees the start-up check's template copies first: their layer roots would stand in for the scene's.
+    Frame();
     GameCtrl* ctrl = BattleScene::Build();
     if (ctrl == nullptr || !ctrl->ballStartPoint) {
         std::fputs("autoplay: the battle scene cannot be built\n", stderr);

@@ -87,15 +87,17 @@ TEST_F(TurnCycleTest, DeathIsActedOnAtTheMoveStepOnly) {
     GEM::instance()->OnEvent(GameEventEnum::GameOver);
     EXPECT_EQ(ctrl->m_gameState, EGameState::eOver);
     Seconds(1);
-    EXPECT_EQ(reviveOffers, 0) << "nothing happens before the monster phase";
+    EXPECT_TRUE(Offers().empty()) << "nothing happens before the monster phase";
 
     // First death: the offer; taking it lets the player shoot again at once, without a new layer.
-    acceptRevive = true;
     const int layer = GameData::CurStageLayer;
     ctrl->SetCanShoot(false);
     EndBallPhase();
     Seconds(0.25f);
-    EXPECT_EQ(reviveOffers, 1);
+    ASSERT_EQ(Offers().size(), 1u);
+    ads->ready = true;
+    Offers()[0]->OnVideoResurgenceClick();
+    ads->Close("succ");
     EXPECT_EQ(ctrl->m_gameState, EGameState::ePlayering);
     EXPECT_TRUE(ctrl->isCanShoot);
     EXPECT_EQ(GameData::CurStageLayer, layer) << "the interrupted monster phase is not resumed";
@@ -105,7 +107,7 @@ TEST_F(TurnCycleTest, DeathIsActedOnAtTheMoveStepOnly) {
     ctrl->SetCanShoot(false);
     EndBallPhase();
     Seconds(0.25f);
-    EXPECT_EQ(reviveOffers, 1);
+    EXPECT_TRUE(Offers().empty()) << "no second offer";
     EXPECT_TRUE(results.empty());
     Seconds(GameCtrl::kFailedResultDelay);
     EXPECT_EQ(results, std::vector<bool>{false});
@@ -115,8 +117,10 @@ TEST_F(TurnCycleTest, ADeclinedOfferEndsTheStageFailed) {
     Enter(Layout(3, {Layer({{kSlime}}), Layer({{kSlime}})}));
     GEM::instance()->OnEvent(GameEventEnum::GameOver);
     EndBallPhase();
-    Seconds(0.25f + GameCtrl::kFailedResultDelay);
-    EXPECT_EQ(reviveOffers, 1);
+    Seconds(0.25f);
+    ASSERT_EQ(Offers().size(), 1u);
+    Offers()[0]->Btn_Close();
+    Seconds(GameCtrl::kFailedResultDelay);
     EXPECT_EQ(results, std::vector<bool>{false});
 }
 

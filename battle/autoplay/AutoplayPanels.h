@@ -1,0 +1,45 @@
+#pragma once
+// The autoplay's hand on the battle's panels: taps, through the input queue, a stopped reel of an open skill
+// pick (the reel the seed names) and the revive offer's buttons: an odd seed takes the revive (by video
+// when an ad is ready, else by diamonds, given first when the player has too few), an even seed declines.
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace zumzum {
+
+class PanelResurgence;
+class PanelSelectSkill;
+
+class AutoplayPanels {
+  public:
+    enum class State {
+        /// No panel waits for the player.
+        Idle,
+        /// A panel is open; a tap may have been queued for the next frame.
+        Busy,
+        /// A panel stayed open past the bound without the autoplay being able to answer it.
+        Stuck,
+    };
+    /// Real frames a panel may stay open before the run is given up.
+    static constexpr int kStuckFrames = 60 * 60;
+
+    explicit AutoplayPanels(uint32_t seed) : seed_(seed) {}
+
+    /// Looks at the open panels once a frame, before the frame is run.
+    State Drive();
+
+  private:
+    void DrivePick(PanelSelectSkill& panel);
+    void DriveRevive(PanelResurgence& offer);
+    /// Queues a press and release at the centre of the panel's button at that path, if it has one.
+    static void TapButton(const engine::Component& panel, const char* path);
+    static void TapAt(engine::Vector2 screen);
+
+    uint32_t seed_;
+    int picks_ = 0;
+    int openFrames_ = 0;
+};
+
+}  // namespace zumzum
