@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "SkillConfigInfo.gen.h"
 #include "TipsInfo.gen.h"
 #include "battle/BattleEvents.h"
 #include "battle/skills/SkillSystem.h"
