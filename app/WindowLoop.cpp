@@ -12,8 +12,7 @@
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/time/Engine.h"
-#include "foundation/resources/BuiltInResources.h"
-#include "foundation/resources/LoadManager.h"
+#include "startup/GameSprites.h"
 
 namespace zumzum {
 namespace {
@@ -22,11 +21,6 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 void TickHeadless(int frames) {
     for (int i = 0; i < frames; ++i)
         engine::Engine::Get().Tick(static_cast<float>(kFrameSeconds));
-}
-
-engine::SpriteSource GameSprites() {
-    return {[](std::string_view id) { return LoadManager::LoadSprite(id); },
-            [](std::string_view picture) { return BuiltInResources::Store().ReadBytes(picture); }};
 }
 
 // A screenshot run ticks fixed frames, so the picture does not depend on the machine's speed.

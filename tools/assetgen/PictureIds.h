@@ -6,7 +6,10 @@
 //   Sprite_Game_Scene            backgrounds of the battle scene, one file each
 //   Sprite_Game_Skill            skill icons ("skill_<n>"), one file each
 //   Sprite_Game_Anim             the pictures the placeholder animations move, scale and tint (pieces,
-//                                bosses, pick-ups, the avatar), one file each
+//                                bosses, pick-ups, the avatar), one file each: plain light bodies that
+//                                their owners tint, without a name plate
+//   Sprite_Game_Field            the battle field's round shapes (balls, the launcher, the aim dots), one
+//                                file each, white for their owners to tint
 //   SpriteAtlas_Vorn_GameUI      the battle's heads-up pictures (health bars, pause, level, shadows)
 //   SpriteAtlas_Vorn_Resurgence  the revive offer (its timer bar, frames and video icon)
 //   SpriteAtlas_Vorn_UI          the main interface: chapters, equipment, combining, currencies, shop,
@@ -312,13 +315,17 @@ inline constexpr std::array<std::string_view, 4> kAnimationPictureIds = {
     "anim_prop",
 };
 
+inline constexpr std::array<std::string_view, 1> kFieldPictureIds = {
+    "field_disc",
+};
+
 struct PictureFolder {
     std::string_view name;   ///< the resource folder's name
     std::string_view atlas;  ///< the id of the atlas that packs the folder's pictures; empty for single files
     std::span<const std::string_view> ids;
 };
 
-inline constexpr std::array<PictureFolder, 8> kPictureFolders = {{
+inline constexpr std::array<PictureFolder, 9> kPictureFolders = {{
     {"Sprite_BG", "", kMenuBackgroundIds},
     {"Sprite_Game_Scene", "", kBattleBackgroundIds},
     {"Sprite_Game_Skill", "", kSkillIconIds},
@@ -327,6 +334,7 @@ inline constexpr std::array<PictureFolder, 8> kPictureFolders = {{
     {"SpriteAtlas_Vorn_UI", "SpriteAtlas_Vorn_UI", kMainInterfaceIds},
     {"SpriteAtlas_Vorn", "SpriteAtlas_Vorn", kInterfaceIds},
     {"Sprite_Game_Anim", "", kAnimationPictureIds},
+    {"Sprite_Game_Field", "", kFieldPictureIds},
 }};
 
 }  // namespace zumzum

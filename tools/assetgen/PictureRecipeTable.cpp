@@ -28,6 +28,21 @@ constexpr Role kIcon{128, 128, 4};
 constexpr Rgba kBlack{0, 0, 0, 255};
 constexpr Rgba kWhite{255, 255, 255, 255};
 
+// Light enough that the owner's tint gives the colour, with a dark band that keeps neighbours apart.
+constexpr PictureRecipe kTintedBody{.width = 128,
+                                    .height = 128,
+                                    .fill = {236, 236, 236, 255},
+                                    .border = {70, 70, 70, 255},
+                                    .borderWidth = 10,
+                                    .labelled = false};
+constexpr PictureRecipe kFieldDisc{.width = 64,
+                                   .height = 64,
+                                   .fill = kWhite,
+                                   .border = {190, 190, 190, 255},
+                                   .borderWidth = 5,
+                                   .round = true,
+                                   .labelled = false};
+
 bool Has(std::string_view id, std::string_view word) {
     return id.find(word) != std::string_view::npos;
 }
@@ -159,6 +174,8 @@ Rgba FillOf(std::string_view id) {
 }  // namespace
 
 PictureRecipe PictureRecipeTable::For(std::string_view folder, std::string_view id) {
+    if (folder == "Sprite_Game_Anim") return kTintedBody;
+    if (folder == "Sprite_Game_Field") return kFieldDisc;
     const Role role = RoleOf(folder, id);
     const Rgba fill = FillOf(id);
     return {.width = role.width,

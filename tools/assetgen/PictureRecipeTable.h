@@ -2,7 +2,10 @@
 // The recipe behind every picture id, derived from its folder and its name alone, so the same id always
 // gives the same picture.
 //
-// Size and border, by role (the first rule that matches wins):
+// The battle field's pictures have a recipe per folder: Sprite_Game_Anim a 128x128 light body with a dark
+// band (border 10), Sprite_Game_Field a white 64x64 disc with a grey rim (border 5); neither has a name
+// plate, their owners tint them.
+// Other pictures, size and border by role (the first rule that matches wins):
 //   background  540x960, border 8   every picture of Sprite_BG and Sprite_Game_Scene but "logo"
 //   logo        512x256, border 8   "logo"
 //   title       480x96,  border 6   names with "Title" or "biaoti"

@@ -107,7 +107,7 @@ TEST_F(PictureExporterTest, TheListingNamesEveryPictureOnceWithItsFolderKindAtla
                                    : "Sprite/" + std::string(folder.name) + "/" + std::string(id) + ".png");
             EXPECT_TRUE(files.contains(file));
         }
-    EXPECT_EQ(count, 326u);
+    EXPECT_EQ(count, 327u);
     EXPECT_EQ(ids.size(), count) << "an id is listed in two folders";
     EXPECT_EQ(listing["pictures"].size(), count);
 

@@ -116,6 +116,21 @@ TEST(PictureRecipeTableTest, FamiliesTakeTheColourTheirNameGives) {
     EXPECT_EQ(RecipeOf("equip_type_3").fill, RecipeOf("equipIcon_3").fill);
 }
 
+TEST(PictureRecipeTableTest, TheBattleFieldsPicturesAreLightUnnamedBodiesForTheirOwnersToTint) {
+    for (std::string_view id : zumzum::kAnimationPictureIds) {
+        const PictureRecipe body = RecipeOf(id);
+        EXPECT_FALSE(body.labelled) << id;
+        EXPECT_FALSE(body.round) << id;
+        EXPECT_GT(body.fill.Luma(), 220) << id << ": a tint must give the kind's colour";
+        EXPECT_EQ(body.fill, RecipeOf("anim_piece").fill) << id;
+    }
+    const PictureRecipe ball = RecipeOf("field_disc");
+    EXPECT_TRUE(ball.round);
+    EXPECT_FALSE(ball.labelled);
+    EXPECT_EQ(ball.width, ball.height);
+    EXPECT_EQ(ball.fill, (Rgba{255, 255, 255, 255}));
+}
+
 TEST(PictureRecipeTableTest, EveryPictureIsStableBorderedAndHasRoomForItsName) {
     for (const zumzum::PictureFolder& folder : zumzum::kPictureFolders)
         for (std::string_view id : folder.ids) {
