@@ -55,6 +55,10 @@ class PanelSelectSkill : public UiPanel<PanelSelectSkill> {
     /// A uniformly drawn row of the skill sheet, repeats allowed; null when the sheet is empty.
     static SkillConfigInfo* GetRandomSkill();
 
+  protected:
+    /// The pick hears nothing, not even the placeholder.
+    void RegistEvent() override {}
+
   private:
     void CreateSelectSkillList();
     void ShowRerollButtons(bool show);

@@ -8,26 +8,14 @@
 #include <string>
 
 #include "SkillConfigInfo.gen.h"
-#include "battle/GameCtrl.h"
-#include "battle/scene/BattleScene.h"
 #include "data/player/Data.h"
-#include "engine/assets/ResourceStore.h"
 #include "engine/core/FindObjects.h"
-#include "engine/core/Random.h"
-#include "engine/render/RenderOutput.h"
-#include "engine/sdl/FontLookup.h"
-#include "engine/sdl/SdlRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/events/GEM.h"
-#include "foundation/resources/BuiltInResources.h"
-#include "startup/GameSprites.h"
-#include "support/GeneratedTables.h"
-#include "support/LocalDataScope.h"
-#include "support/OffscreenWindowTest.h"
 #include "support/TestAdsBridge.h"
+#include "tests/battle/scene/StageWindowFixture.h"
 #include "ui/panels/PanelResurgence.h"
 #include "ui/panels/PanelSelectSkill.h"
-#include "ui/widgets/CanvasWidth.h"
 #include "ui/widgets/LayerControl.h"
 
 namespace zumzum::test {
@@ -35,36 +23,8 @@ namespace {
 
 using engine::Color;
 
-class PickPanelsWindowTest : public OffscreenWindowTest {
+class PickPanelsWindowTest : public StageWindowFixture {
   protected:
-    static void SetUpTestSuite() {
-        BuiltInResources::UseRoot(engine::ResourceStore::DefaultRoot());
-        GeneratedTables::Install();
-    }
-    void SetUp() override {
-        OffscreenWindowTest::SetUp();
-        if (IsSkipped()) return;
-        engine::RenderOutput::Main().SetBackend(std::make_unique<engine::SdlRenderer>(
-            *window_, GameSprites(), engine::FindFontFile(engine::kGameFontFamily)));
-        engine::Random::InitState(1);
-        ctrl = BattleScene::Build();
-        ASSERT_NE(ctrl, nullptr);
-        BattleScene::EnterStage(*ctrl, 1);
-        for (int i = 0; i < 1200 && !ctrl->isCanShoot; ++i)
-            Frames(1);
-        ASSERT_TRUE(ctrl->isCanShoot) << "the first turn never started";
-        Frames(60);
-    }
-    void TearDown() override {
-        OffscreenWindowTest::TearDown();
-        CanvasWidth::ResetMetrics();
-    }
-
-    engine::Picture Frame() const {
-        std::optional<engine::Picture> frame = window_->ReadFrame();
-        EXPECT_TRUE(frame.has_value());
-        return frame.value_or(engine::Picture{});
-    }
     /// Keeps the frame for a reader, in "screenshots" under the working folder.
     void SaveShot(const char* name) const {
         const std::filesystem::path folder = std::filesystem::current_path() / "screenshots";
@@ -91,9 +51,7 @@ class PickPanelsWindowTest : public OffscreenWindowTest {
         return *node;
     }
 
-    LocalDataScope store;
     TestAdsScope ads;
-    GameCtrl* ctrl = nullptr;
 };
 
 TEST_F(PickPanelsWindowTest, TheSkillPickShowsItsStoppedReelsOverTheDimmedBattle) {
