@@ -94,7 +94,8 @@ class GameCtrl : public engine::Behaviour {
     void InitGameScene();
     /// The ball pool.
     void InitGameScenePool();
-    /// Gives the pieces their collider switch and the balls the player's attack.
+    /// Gives the pieces their collider switch, the scatter cells their ball redirect and the balls the
+    /// player's attack.
     static void WireBattleSeams();
     /// Lays the physics grid over the board's cells, one piece per grid cell.
     void AlignPhysicsGrid();

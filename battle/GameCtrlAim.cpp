@@ -135,6 +135,7 @@ void GameCtrl::OnComboUpdate(int count) {
 }
 
 void GameCtrl::OnFristBallBack(engine::Vector3 position) {
+    GameData::SetisFristBallBack(true);
     if (!ballUI || ballUI->parent() == nullptr) return;
     m_nextStartShootPointX =
         AimMath::NextLaunchX(*ballUI->parent(), position, chessboard_size.x, GameData::ballRadius);

@@ -1,9 +1,11 @@
 // GameCtrl: the seams the board pieces and the balls leave to the battle scene, and the physics grid laid
 // over the board's cells.
 #include "battle/GameCtrl.h"
+#include "battle/balls/Ball.h"
 #include "battle/balls/BallSystem.h"
 #include "battle/board/GameData.h"
 #include "battle/monsters/BaseMonster.h"
+#include "battle/monsters/ScatterChessObj.h"
 #include "battle/player/PlayerCtrl.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsWorld2D.h"
@@ -23,6 +25,10 @@ void EnablePieceCollider(BaseMonster& piece, bool isTrigger) {
     }
 }
 
+void RedirectBall(engine::GameObject& go, engine::Vector2 velocity) {
+    if (Ball* ball = go.GetComponent<Ball>()) ball->Redirect(velocity);
+}
+
 int PlayerAttack() {
     PlayerCtrl* player = PlayerCtrl::Current();
     return player != nullptr ? player->ATK() : 0;
@@ -32,6 +38,7 @@ int PlayerAttack() {
 
 void GameCtrl::WireBattleSeams() {
     BaseMonster::s_enableBoxCollider = EnablePieceCollider;
+    ScatterChessObj::s_setBallVelocity = RedirectBall;
     BallSystem::Instance()->m_playerAttack = PlayerAttack;
 }
 

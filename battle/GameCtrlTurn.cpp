@@ -197,6 +197,8 @@ void GameCtrl::HookBus(bool hook) {
 }
 
 void GameCtrl::OnPlayerRoundStart() {
+    GameData::SetisFristBallBack(false);
+    GameData::SetisHasMonster(true);
     MonsterCtrl::CheckMonsterReadyAtkAnim();
     SetCanShoot(true);
     SkillSystem::Instance()->AddRound();
@@ -300,7 +302,11 @@ void GameCtrl::OnChessWipeout(BaseMonster* piece) {
 }
 
 void GameCtrl::PassCheck(engine::Ref<BaseMonster> removed) {
-    if (!CheckPassStage() || m_gameState == EGameState::ePass) return;
+    if (!CheckPassStage()) {
+        GameData::SetisHasMonster(MonsterCtrl::IsHasMonster(true));
+        return;
+    }
+    if (m_gameState == EGameState::ePass) return;
     GEM::instance()->OnEvent(GameEventEnum::ChangePlayerAnim, std::string(GameData::playerWinAnim));
     StageDropManager::instance()->OnStagePass(removed.Get());
     GEM::instance()->OnEvent(GameEventEnum::StagePass);

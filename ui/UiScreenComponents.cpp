@@ -51,6 +51,7 @@
 #include "ui/layout/ScrollViewHelper.h"
 #include "ui/layout/ScrollViewSize.h"
 #include "ui/layout/SizeDeltaFull.h"
+#include "ui/panels/HudPanelComponents.h"
 #include "ui/panels/ItemDiamond.h"
 #include "ui/panels/ItemGold.h"
 #include "ui/panels/ItemLv.h"
@@ -253,6 +254,7 @@ void RegisterUiScreenComponents() {
     RegisterSizing(registry);
     RegisterBatching(registry);
     RegisterBehaviours(registry);
+    RegisterHudPanels();
     RegisterPickPanelTypes();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/balls/BallMoveDirectly.h"
 #include "battle/balls/BattleLayers.h"
 #include "battle/balls/IBallCollide.h"
 #include "battle/balls/IBallMove.h"
@@ -110,6 +111,20 @@ void Ball::RayCast(engine::Vector2 startPos, engine::Vector2 direction) {
     nextColliderInstanceID = hitId;
     nextColliderNormal = n;
     _pendingCollider = hit.collider;
+}
+
+void Ball::Redirect(engine::Vector2 velocity) {
+    const float speed = velocity.Magnitude();
+    if (_status != BallStatus::Shot || !(speed > 0)) return;
+    const engine::Vector2 direction = velocity * (1 / speed);
+    SetDirection(direction);
+    for (const auto& component : _components)
+        if (auto* straight = dynamic_cast<BallMoveDirectly*>(component.get()))
+            straight->SetVelocity(velocity);
+    // The contact predicted on the old line no longer lies ahead.
+    _pendingCollider = nullptr;
+    nextColliderInstanceID = {};
+    RayCast(Position2D(), direction);
 }
 
 bool Ball::ReachesPrediction(engine::Vector2 step) const {

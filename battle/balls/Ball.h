@@ -54,6 +54,9 @@ class Ball : public engine::Behaviour, public engine::ContactHandler2D {
     void Stop(bool animated);
     /// Predicts the next contact from startPos along direction (only while shot).
     void RayCast(engine::Vector2 startPos, engine::Vector2 direction);
+    /// Sends a flying ball on along velocity (world units per second) from where it is: turned, its straight
+    /// moves at that velocity, its next contact predicted anew. Nothing for a ball not shot or no velocity.
+    void Redirect(engine::Vector2 velocity);
 
     /// The ball's direction of motion: its up axis.
     engine::Vector2 Direction() const;

@@ -15,6 +15,8 @@ class BallMoveDirectly : public BallComponent, public IBallMove, public IBallCol
     /// World units per second: the configured ball speed x the ratio.
     float Speed() const;
     engine::Vector2 Velocity() const { return _velocity; }
+    /// World units per second from now on.
+    void SetVelocity(engine::Vector2 velocity) { _velocity = velocity; }
 
     void StartMove(engine::Vector3 shootStartPosition, engine::Vector2 direction) override;
     /// Moves by velocity x deltaTime; a move that would carry the ball past its predicted contact puts it

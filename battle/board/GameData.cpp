@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/BattleTexts.h"
+#include "battle/balls/BallSystem.h"
 #include "battle/monsters/BaseMonster.h"
 #include "battle/player/PlayerCtrl.h"
 #include "battle/skills/SkillSystem.h"
@@ -245,6 +246,24 @@ bool GameData::ShowMonsterDetailsTips(int monsterId, engine::Transform*) {
     if (listed(showedMonsterDetailsList) || listed(NotShowMonsterDetailsList)) return false;
     showedMonsterDetailsList.push_back(monsterId);
     return true;
+}
+
+void GameData::SetisFristBallBack(bool value) {
+    s_isFristBallBack = value;
+    RecallWhenBoardIsClear();
+}
+
+void GameData::SetisHasMonster(bool value) {
+    s_isHasMonster = value;
+    RecallWhenBoardIsClear();
+}
+
+// Only balls in flight are called back: with every ball in hand there is nothing to recall, and a recall
+// then would report a first ball back that never flew.
+void GameData::RecallWhenBoardIsClear() {
+    if (!s_isFristBallBack || s_isHasMonster) return;
+    BallSystem* balls = BallSystem::Instance();
+    if (!balls->GetBallsPos().empty()) balls->ReturnAllBalls(true);
 }
 
 int GameData::GetGameDurationTime() {

@@ -133,6 +133,15 @@ class GameData {
     /// tips panel is not built). True when the tip is due.
     static bool ShowMonsterDetailsTips(int monsterId, engine::Transform* parent);
 
+    /// A ball has come back in this turn.
+    static bool isFristBallBack() { return s_isFristBallBack; }
+    static void SetisFristBallBack(bool value);
+    /// The board still holds a piece that counts.
+    static bool isHasMonster() { return s_isHasMonster; }
+    /// Setting either flag, when afterwards a ball is back and no piece counts, recalls every ball still in
+    /// flight with animation.
+    static void SetisHasMonster(bool value);
+
     /// Whole seconds since EnterGameTime.
     static int GetGameDurationTime();
 
@@ -148,6 +157,10 @@ class GameData {
     /// parent.
     static BaseMonster* TakePlaceHolder(const BaseMonster& piece);
     static inline std::shared_ptr<GameSceneConfig> s_gameConfig;
+    static inline bool s_isFristBallBack = false;
+    static inline bool s_isHasMonster = false;
+    /// The recall the two flags call for.
+    static void RecallWhenBoardIsClear();
 };
 
 }  // namespace zumzum
