@@ -145,8 +145,6 @@ class Session {
 
 int AutoplayRun::Run(const AutoplayOptions& options, std::FILE* out) {
     engine::Random::InitState(options.seed);
-    // Frees the start-up check's template copies first: their layer roots would stand in for the scene's.
-    Frame();
     GameCtrl* ctrl = BattleScene::Build();
     if (ctrl == nullptr || !ctrl->ballStartPoint) {
         std::fputs("autoplay: the battle scene cannot be built\n", stderr);
