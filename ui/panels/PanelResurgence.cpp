@@ -10,6 +10,7 @@
 #include "foundation/utils/Commonfun.h"
 #include "services/ads/Global.h"
 #include "ui/items/ItemTips.h"
+#include "ui/panels/RefusalTips.h"
 #include "ui/widgets/LayerControl.h"
 
 namespace zumzum {
@@ -80,7 +81,7 @@ void PanelResurgence::OnVideoResurgenceClick() {
             PanelResurgence* panel = self.Get();
             if (panel == nullptr || panel->resolved_) return;
             if (result == Global::kFail)
-                ItemTips::Show(kNoVideoTip);
+                ItemTips::Show(RefusalTips::kNoVideo);
             else
                 panel->Revive(eResurgenceType::eVideo);
         },
@@ -91,7 +92,7 @@ void PanelResurgence::OnDiamondResurgenceClick() {
     if (resolved_) return;
     Data& data = *Data::Instance();
     if (data.Diamond() < kDiamondPrice) {
-        ItemTips::Show(kTooFewDiamondsTip);
+        ItemTips::Show(RefusalTips::kTooFewDiamonds);
         return;
     }
     data.ChangeTypeDiamond = ChangeType::Review;

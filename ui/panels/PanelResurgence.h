@@ -19,8 +19,6 @@ class PanelResurgence : public UiPanel<PanelResurgence> {
     static constexpr std::string_view kClassName = "PanelResurgence";
     static constexpr int kDiamondPrice = 100;
     static constexpr int kButtonSound = 1;
-    static constexpr int kTooFewDiamondsTip = 14;
-    static constexpr int kNoVideoTip = 9;
 
     engine::Ref<engine::Text> countDownLabel;
     /// The countdown ring, a filled image.

@@ -13,6 +13,7 @@
 #include "foundation/utils/Commonfun.h"
 #include "services/ads/Global.h"
 #include "ui/items/ItemTips.h"
+#include "ui/panels/RefusalTips.h"
 #include "ui/widgets/LayerControl.h"
 
 namespace zumzum {
@@ -98,7 +99,7 @@ void PanelSelectSkill::AgainSelectSkill() {
     if (!CanReroll()) return;
     Data& data = *Data::Instance();
     if (data.Diamond() < kRerollPrice) {
-        ItemTips::Show(kTooFewDiamondsTip);
+        ItemTips::Show(RefusalTips::kTooFewDiamonds);
         return;
     }
     data.ChangeTypeDiamond = ChangeType::AgainSelectSkill;
@@ -116,7 +117,7 @@ void PanelSelectSkill::AgainVideo() {
             PanelSelectSkill* panel = self.Get();
             if (panel == nullptr || !panel->CanReroll()) return;
             if (result == Global::kFail) {
-                ItemTips::Show(kNoVideoTip);
+                ItemTips::Show(RefusalTips::kNoVideo);
                 return;
             }
             panel->ShowRerollButtons(false);

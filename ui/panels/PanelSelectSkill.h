@@ -21,8 +21,6 @@ class PanelSelectSkill : public UiPanel<PanelSelectSkill> {
     static constexpr int selectSkillNum = 3;
     static constexpr int kRerollPrice = 50;
     static constexpr int kButtonSound = 1;
-    static constexpr int kTooFewDiamondsTip = 14;
-    static constexpr int kNoVideoTip = 9;
 
     /// Holds the reels.
     engine::Ref<engine::Transform> skillParent;
