@@ -1,6 +1,10 @@
 // The turn cycle on a tiny stage: the first turn after the entry, the ball phase's end, the monster phase's
 // waits and the next layer; the pass check and the player's death.
+#include "SkillConfigInfo.gen.h"
+#include "battle/skills/SkillSystem.h"
 #include "battle/turn/TurnFixture.h"
+#include "data/player/Data.h"
+#include "ui/panels/PanelSelectSkill.h"
 
 namespace zumzum::test {
 namespace {
@@ -122,6 +126,21 @@ TEST_F(TurnCycleTest, ADeclinedOfferEndsTheStageFailed) {
     Offers()[0]->Btn_Close();
     Seconds(GameCtrl::kFailedResultDelay);
     EXPECT_EQ(results, std::vector<bool>{false});
+}
+
+TEST_F(TurnCycleTest, EarnedPicksOpenTheSkillPickAndAPickedSkillIsTaken) {
+    Enter(Layout(3, {Layer({{kSlime}}), Layer({{kSlime}})}));
+    Data::Instance()->SetisFristSelectSkill(false);
+    GEM::instance()->OnEvent(GameEventEnum::GetSkill, 2);
+    PanelSelectSkill* pick = engine::FindObjectOfType<PanelSelectSkill>();
+    ASSERT_NE(pick, nullptr);
+    EXPECT_EQ(pick->showCount, 1) << "two picks: this panel and one more";
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    Seconds(3);
+    ASSERT_FALSE(pick->selectList.empty());
+    SkillConfigInfo* chosen = pick->selectList[0]->info;
+    pick->selectList[0]->OnSelectSkill();
+    EXPECT_EQ(SkillSystem::Instance()->SkillIDs(), std::vector<int>{chosen->m_Id});
 }
 
 }  // namespace
