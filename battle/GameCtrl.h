@@ -30,6 +30,7 @@ class Ball;
 class BaseMonster;
 class HelpLine;
 class PanelGame;
+class SkillConfigInfo;
 
 /// The stage state; only eOver and ePass change behaviour.
 enum class EGameState { eInit = 0, ePlayering = 1, eOver = 2, ePass = 3 };
@@ -91,8 +92,6 @@ class GameCtrl : public engine::Behaviour {
     engine::RoutineHandle speedTimeIE;
     engine::RoutineHandle _returnBackBall;
 
-    /// Where a panel would open: the revive offer (true takes it, by video); unset, the offer is declined.
-    std::function<bool()> decideRevive;
     /// Told after the result panel opened; may be unset.
     std::function<void(bool isPass)> onStageResult;
 
@@ -210,6 +209,7 @@ class GameCtrl : public engine::Behaviour {
     void OnStagePass();
     void OnResurgenceCallBack(eResurgenceType type);
     void OnGetSkill(int count);
+    void OnSelectSkill(SkillConfigInfo* info);
     /// The monster phase after the normal attacks, after the boss attacks, after the moves, after the layer.
     void MonsterBossRound();
     void MonsterMoveStep();

@@ -1,6 +1,7 @@
 // GameCtrl: stage entry and exit, the turn cycle, the pieces' removal, the pass and the loss.
 #include <string>
 
+#include "SkillConfigInfo.gen.h"
 #include "SoundInfo.gen.h"
 #include "battle/GameCtrl.h"
 #include "battle/aim/HelpLine.h"
@@ -28,6 +29,8 @@
 #include "foundation/utils/Commonfun.h"
 #include "ui/panels/PanelGame.h"
 #include "ui/panels/PanelResult.h"
+#include "ui/panels/PanelResurgence.h"
+#include "ui/panels/PanelSelectSkill.h"
 
 namespace zumzum {
 
@@ -200,6 +203,8 @@ void GameCtrl::HookBus(bool hook) {
     apply(GameEventEnum::resurgence,
           engine::Callback<void(eResurgenceType)>::bind<&GameCtrl::OnResurgenceCallBack>(this));
     apply(GameEventEnum::GetSkill, engine::Callback<void(int)>::bind<&GameCtrl::OnGetSkill>(this));
+    apply(GameEventEnum::SelectSkill,
+          engine::Callback<void(SkillConfigInfo*)>::bind<&GameCtrl::OnSelectSkill>(this));
     HookPauseButton(hook);
 }
 
@@ -361,12 +366,13 @@ void GameCtrl::OnGameOver() {
 void GameCtrl::GameOver() {
     if (!GameData::isResurgence) {
         GameData::isResurgence = true;
-        engine::Log::Info("GameCtrl: the revive panel is not built; deciding the offer here");
-        if (decideRevive && decideRevive())
-            GEM::instance()->OnEvent(GameEventEnum::resurgence, eResurgenceType::eVideo);
-        else
-            ShowFailedResult();
-        return;
+        if (PanelResurgence* offer = PanelResurgence::Create()) {
+            offer->onDeclined = [self = engine::Ref<GameCtrl>(this)] {
+                if (GameCtrl* ctrl = self.Get()) ctrl->ShowFailedResult();
+            };
+            offer->SetInit();
+            return;
+        }
     }
     ShowFailedResult();
 }
@@ -392,8 +398,13 @@ void GameCtrl::OnResurgenceCallBack(eResurgenceType type) {
 }
 
 void GameCtrl::OnGetSkill(int count) {
-    engine::Log::Info("GameCtrl: the skill pick is not built; skipping " + std::to_string(count) +
-                      " pick(s)");
+    if (PanelSelectSkill* panel = PanelSelectSkill::Create()) panel->SetInit(count);
+}
+
+void GameCtrl::OnSelectSkill(SkillConfigInfo* info) {
+    if (info == nullptr) return;
+    if (PlayerCtrl* player = PlayerCtrl::Current()) player->PlayGetSkillAnim({});
+    SkillSystem::Instance()->AddSkill(info->m_Id);
 }
 
 }  // namespace zumzum

@@ -59,6 +59,7 @@
 #include "ui/panels/ItemPower.h"
 #include "ui/panels/ItemStone.h"
 #include "ui/panels/ItemTopBar.h"
+#include "ui/panels/PickPanelTypes.h"
 #include "ui/panels/ResultPanelComponents.h"
 #include "ui/widgets/CanvasWidth.h"
 #include "ui/widgets/LayerControl.h"
@@ -258,6 +259,7 @@ void RegisterUiScreenComponents() {
     RegisterBehaviours(registry);
     RegisterHudPanels();
     RegisterResultPanels();
+    RegisterPickPanelTypes();
 }
 
 }  // namespace zumzum

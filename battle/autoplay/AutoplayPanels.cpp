@@ -1,48 +1,80 @@
 #include "battle/autoplay/AutoplayPanels.h"
 
-#include <string>
-
+#include "data/player/Data.h"
+#include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
-#include "engine/time/Engine.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
+#include "services/ads/AdManager.h"
 #include "ui/panels/PanelResult.h"
+#include "ui/panels/PanelResurgence.h"
+#include "ui/panels/PanelSelectSkill.h"
 #include "ui/panels/PanelStageGuide.h"
-#include "ui/widgets/LayerControl.h"
 
 namespace zumzum {
 
-namespace {
-
-constexpr float kFrameSeconds = 1.0f / 60.0f;
-
-// The tutorial open on the overlay layer and not going away; null when none.
-PanelStageGuide* OpenGuide() {
-    engine::Transform* overlay = LayerControl::Overlay.Get();
-    if (overlay == nullptr) return nullptr;
-    for (int i = 0; i < overlay->childCount(); ++i) {
-        engine::GameObject* child = overlay->GetChild(i)->gameObject();
-        if (child->IsDestroyRequested() || !child->activeInHierarchy()) continue;
-        if (auto* guide = child->GetComponent<PanelStageGuide>()) return guide;
+AutoplayPanels::State AutoplayPanels::Drive() {
+    bool open = false;
+    for (PanelStageGuide* guide : engine::FindObjectsOfType<PanelStageGuide>()) {
+        if (guide->gameObject()->IsDestroyRequested() || !guide->gameObject()->activeInHierarchy()) continue;
+        open = true;
+        DriveTutorial(*guide);
     }
-    return nullptr;
+    for (PanelSelectSkill* pick : engine::FindObjectsOfType<PanelSelectSkill>()) {
+        if (pick->IsClosing()) continue;
+        open = true;
+        DrivePick(*pick);
+    }
+    for (PanelResurgence* offer : engine::FindObjectsOfType<PanelResurgence>()) {
+        if (offer->IsResolved()) continue;
+        open = true;
+        DriveRevive(*offer);
+    }
+    if (!open) {
+        openFrames_ = 0;
+        return State::Idle;
+    }
+    return ++openFrames_ > kStuckFrames ? State::Stuck : State::Busy;
 }
 
-}  // namespace
+void AutoplayPanels::DrivePick(PanelSelectSkill& panel) {
+    if (panel.selectList.empty()) return;
+    // Each pick of the run takes the reel the seed and the pick's number name.
+    const size_t reel = (seed_ + static_cast<uint32_t>(picks_)) % panel.selectList.size();
+    ItemScrollSkill* chosen = panel.selectList[reel].Get();
+    if (chosen == nullptr || !chosen->IsStopped()) return;
+    TapAt(chosen->GetComponent<engine::RectTransform>()->WorldCenter());
+    ++picks_;
+}
 
-bool AutoplayPanels::TapTutorial() {
-    PanelStageGuide* guide = OpenGuide();
-    if (guide == nullptr) return false;
-    const engine::Vector2 at = guide->gameObject()->GetComponent<engine::RectTransform>()->WorldCenter();
-    engine::Input::PushPointer(engine::PointerPhase::Down, at);
-    engine::Input::PushPointer(engine::PointerPhase::Up, at);
-    engine::Engine::Get().Tick(kFrameSeconds);
-    return true;
+void AutoplayPanels::DriveRevive(PanelResurgence& offer) {
+    if (seed_ % 2 == 0) return TapButton(offer, "btn_close");
+    if (AdManager::I().bRewardedVideoOk()) return TapButton(offer, "btn_video");
+    Data& data = *Data::Instance();
+    if (data.Diamond() < PanelResurgence::kDiamondPrice) {
+        data.ChangeTypeDiamond = ChangeType::GM;
+        data.SetDiamond(PanelResurgence::kDiamondPrice);
+    }
+    TapButton(offer, "btn_diamond");
+}
+
+void AutoplayPanels::DriveTutorial(PanelStageGuide& guide) {
+    TapAt(guide.GetComponent<engine::RectTransform>()->WorldCenter());
 }
 
 std::optional<bool> AutoplayPanels::ShownResult() {
     const PanelResult* result = PanelResult::Open();
     return result == nullptr ? std::nullopt : result->isPass();
+}
+
+void AutoplayPanels::TapButton(const engine::Component& panel, const char* path) {
+    if (engine::Transform* button = panel.transform()->Find(path))
+        TapAt(button->gameObject()->GetComponent<engine::RectTransform>()->WorldCenter());
+}
+
+void AutoplayPanels::TapAt(engine::Vector2 screen) {
+    engine::Input::PushPointer(engine::PointerPhase::Down, screen);
+    engine::Input::PushPointer(engine::PointerPhase::Up, screen);
 }
 
 }  // namespace zumzum

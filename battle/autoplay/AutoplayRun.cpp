@@ -64,12 +64,12 @@ class Session {
         : options_(options), out_(out), ctrl_(ctrl) {}
 
     int Play() {
-        ctrl_.decideRevive = [seed = options_.seed] { return seed % 2 == 1; };
         BattleScene::EnterStage(ctrl_, options_.stage);
         float idle = 0;
         while (!(result_ = AutoplayPanels::ShownResult())) {
-            if (AutoplayPanels::TapTutorial()) continue;
-            if (CanShoot()) {
+            const AutoplayPanels::State panels = panels_.Drive();
+            if (panels == AutoplayPanels::State::Stuck) return Unfinished();
+            if (panels == AutoplayPanels::State::Idle && CanShoot()) {
                 if (turn_ > 0) WriteTurnLine();
                 if (turn_ >= options_.turnBound) return Unfinished();
                 if (!Launch()) return AutoplayRun::kNotStarted;
@@ -88,8 +88,8 @@ class Session {
 
   private:
     bool CanShoot() const {
-        return ctrl_.isCanShoot && ctrl_.m_gameState != EGameState::eOver &&
-               ctrl_.m_gameState != EGameState::ePass;
+        // A death after the turn started is acted on at the next monster phase, as for a player.
+        return ctrl_.isCanShoot && ctrl_.m_gameState != EGameState::ePass;
     }
 
     bool Launch() {
@@ -133,6 +133,7 @@ class Session {
     const AutoplayOptions& options_;
     std::FILE* out_;
     GameCtrl& ctrl_;
+    AutoplayPanels panels_{options_.seed};
     std::optional<bool> result_;
     int turn_ = 0;
     float ballsOut_ = 0;

@@ -27,7 +27,7 @@
 #include "startup/GameSprites.h"
 #include "support/GeneratedTables.h"
 #include "support/LocalDataScope.h"
-#include "support/OffscreenWindowTest.h"
+#include "tests/battle/scene/StageWindowFixture.h"
 #include "ui/widgets/CanvasWidth.h"
 
 namespace zumzum::test {
@@ -40,35 +40,13 @@ using engine::Vector2;
 constexpr float kBodyFill = 236.0f / 255.0f;
 constexpr float kTolerance = 0.05f;
 
-class StageWindowTest : public OffscreenWindowTest {
+class StageWindowTest : public StageWindowFixture {
   protected:
-    static void SetUpTestSuite() {
-        BuiltInResources::UseRoot(engine::ResourceStore::DefaultRoot());
-        GeneratedTables::Install();
-    }
     void SetUp() override {
-        OffscreenWindowTest::SetUp();
-        if (IsSkipped()) return;
-        engine::RenderOutput::Main().SetBackend(std::make_unique<engine::SdlRenderer>(
-            *window_, GameSprites(), engine::FindFontFile(engine::kGameFontFamily)));
-        engine::Random::InitState(1);
-        LocalData::SetisLaucherEntryLevel(false);  // no tutorial over the board
-        ctrl = BattleScene::Build();
-        ASSERT_NE(ctrl, nullptr);
-        BattleScene::EnterStage(*ctrl, 1);
-        for (int i = 0; i < 1200 && !ctrl->isCanShoot; ++i)
-            Frames(1);
-        ASSERT_TRUE(ctrl->isCanShoot) << "the first turn never started";
-        Frames(60);  // the pieces' entry flashes fade
-        // The introductions of the stage's first monster kinds cover the board until they close.
-        for (int i = 0; i < 600 && ctrl->monsterShowTipsParent->childCount() > 0; ++i)
-            Frames(1);
+        StageWindowFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         camera = engine::Camera::main();
         ASSERT_NE(camera, nullptr);
-    }
-    void TearDown() override {
-        OffscreenWindowTest::TearDown();
-        CanvasWidth::ResetMetrics();
     }
 
     Vector2 ScreenOf(engine::Vector3 world) const { return Vector2(camera->WorldToScreenPoint(world)); }
@@ -77,11 +55,6 @@ class StageWindowTest : public OffscreenWindowTest {
         const engine::Rect local = rect.rect();
         return ScreenOf(rect.TransformPoint(
             engine::Vector3{local.x + local.width * fraction.x, local.y + local.height * fraction.y, 0}));
-    }
-    engine::Picture Frame() const {
-        std::optional<engine::Picture> frame = window_->ReadFrame();
-        EXPECT_TRUE(frame.has_value());
-        return frame.value_or(engine::Picture{});
     }
     static Color ColourOf(const engine::Transform& object) {
         auto* image = object.gameObject()->GetComponent<engine::Image>();
@@ -99,8 +72,6 @@ class StageWindowTest : public OffscreenWindowTest {
         return c.r > 0.75f && c.g > 0.75f && c.b > 0.75f;
     }
 
-    LocalDataScope store;
-    GameCtrl* ctrl = nullptr;
     engine::Camera* camera = nullptr;
 };
 

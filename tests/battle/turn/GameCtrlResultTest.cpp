@@ -26,8 +26,10 @@ TEST_F(GameCtrlResultTest, ADeathAndAPassInOneStageOpenOneResultTheFirst) {
     Enter(Layout(3, {Layer({{kSlime}})}));
     StageDropManager::instance()->totalDropGold = 70;
     GEM::instance()->OnEvent(GameEventEnum::GameOver);
-    EndBallPhase();  // the move step declines the offer: the loss is due 1 s later
+    EndBallPhase();
     Seconds(0.25f);
+    ASSERT_EQ(Offers().size(), 1u);
+    Offers()[0]->Btn_Close();  // the offer declined: the loss is due 1 s later
     GEM::instance()->OnEvent(GameEventEnum::ChessWipeOut,
                              Anchors().at(0)->gameObject());  // the pass 2 s later
     Seconds(GameCtrl::kFailedResultDelay + GameCtrl::kResultDelay);

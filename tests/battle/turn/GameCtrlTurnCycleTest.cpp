@@ -1,6 +1,10 @@
 // The turn cycle on a tiny stage: the first turn after the entry, the ball phase's end, the monster phase's
 // waits and the next layer; the pass check and the player's death.
+#include "SkillConfigInfo.gen.h"
+#include "battle/skills/SkillSystem.h"
 #include "battle/turn/TurnFixture.h"
+#include "data/player/Data.h"
+#include "ui/panels/PanelSelectSkill.h"
 
 namespace zumzum::test {
 namespace {
@@ -87,15 +91,17 @@ TEST_F(TurnCycleTest, DeathIsActedOnAtTheMoveStepOnly) {
     GEM::instance()->OnEvent(GameEventEnum::GameOver);
     EXPECT_EQ(ctrl->m_gameState, EGameState::eOver);
     Seconds(1);
-    EXPECT_EQ(reviveOffers, 0) << "nothing happens before the monster phase";
+    EXPECT_TRUE(Offers().empty()) << "nothing happens before the monster phase";
 
     // First death: the offer; taking it lets the player shoot again at once, without a new layer.
-    acceptRevive = true;
     const int layer = GameData::CurStageLayer;
     ctrl->SetCanShoot(false);
     EndBallPhase();
     Seconds(0.25f);
-    EXPECT_EQ(reviveOffers, 1);
+    ASSERT_EQ(Offers().size(), 1u);
+    ads->ready = true;
+    Offers()[0]->OnVideoResurgenceClick();
+    ads->Close("succ");
     EXPECT_EQ(ctrl->m_gameState, EGameState::ePlayering);
     EXPECT_TRUE(ctrl->isCanShoot);
     EXPECT_EQ(GameData::CurStageLayer, layer) << "the interrupted monster phase is not resumed";
@@ -105,7 +111,7 @@ TEST_F(TurnCycleTest, DeathIsActedOnAtTheMoveStepOnly) {
     ctrl->SetCanShoot(false);
     EndBallPhase();
     Seconds(0.25f);
-    EXPECT_EQ(reviveOffers, 1);
+    EXPECT_TRUE(Offers().empty()) << "no second offer";
     EXPECT_TRUE(results.empty());
     Seconds(GameCtrl::kFailedResultDelay);
     EXPECT_EQ(results, std::vector<bool>{false});
@@ -115,9 +121,26 @@ TEST_F(TurnCycleTest, ADeclinedOfferEndsTheStageFailed) {
     Enter(Layout(3, {Layer({{kSlime}}), Layer({{kSlime}})}));
     GEM::instance()->OnEvent(GameEventEnum::GameOver);
     EndBallPhase();
-    Seconds(0.25f + GameCtrl::kFailedResultDelay);
-    EXPECT_EQ(reviveOffers, 1);
+    Seconds(0.25f);
+    ASSERT_EQ(Offers().size(), 1u);
+    Offers()[0]->Btn_Close();
+    Seconds(GameCtrl::kFailedResultDelay);
     EXPECT_EQ(results, std::vector<bool>{false});
+}
+
+TEST_F(TurnCycleTest, EarnedPicksOpenTheSkillPickAndAPickedSkillIsTaken) {
+    Enter(Layout(3, {Layer({{kSlime}}), Layer({{kSlime}})}));
+    Data::Instance()->SetisFristSelectSkill(false);
+    GEM::instance()->OnEvent(GameEventEnum::GetSkill, 2);
+    PanelSelectSkill* pick = engine::FindObjectOfType<PanelSelectSkill>();
+    ASSERT_NE(pick, nullptr);
+    EXPECT_EQ(pick->showCount, 1) << "two picks: this panel and one more";
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    Seconds(3);
+    ASSERT_FALSE(pick->selectList.empty());
+    SkillConfigInfo* chosen = pick->selectList[0]->info;
+    pick->selectList[0]->OnSelectSkill();
+    EXPECT_EQ(SkillSystem::Instance()->SkillIDs(), std::vector<int>{chosen->m_Id});
 }
 
 }  // namespace

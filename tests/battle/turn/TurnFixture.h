@@ -11,9 +11,12 @@
 #include "battle/balls/BallFixture.h"
 #include "battle/balls/BallSystem.h"
 #include "data/settings/GameSceneConfig.h"
+#include "engine/core/FindObjects.h"
 #include "engine/time/Time.h"
 #include "foundation/timers/DelayFunction.h"
 #include "support/LocalDataScope.h"
+#include "support/TestAdsBridge.h"
+#include "ui/panels/PanelResurgence.h"
 
 namespace zumzum::test {
 
@@ -36,10 +39,6 @@ class TurnTest : public SpawnTest {
         ctrl->ballStartPoint =
             engine::GameObject::CreateWith<engine::RectTransform>("launch", ctrl->transform())->transform();
         ctrl->onStageResult = [this](bool isPass) { results.push_back(isPass); };
-        ctrl->decideRevive = [this] {
-            ++reviveOffers;
-            return acceptRevive;
-        };
         BallSystem::Instance()->Clear();
         GameData::isResurgence = false;
         LocalData::SetisLaucherEntryLevel(false);  // no tutorial over these turns
@@ -70,11 +69,17 @@ class TurnTest : public SpawnTest {
 
     std::shared_ptr<GameSceneConfig> config;
     std::array<float, 3> saved{};
+    /// The revive offers still waiting for the player.
+    static std::vector<PanelResurgence*> Offers() {
+        std::vector<PanelResurgence*> open = engine::FindObjectsOfType<PanelResurgence>();
+        std::erase_if(open, [](const PanelResurgence* offer) { return offer->IsResolved(); });
+        return open;
+    }
+
+    std::vector<bool> results;
     /// The player store the stage's end writes to.
     LocalDataScope store;
-    std::vector<bool> results;
-    int reviveOffers = 0;
-    bool acceptRevive = false;
+    TestAdsScope ads;
 };
 
 }  // namespace zumzum::test
