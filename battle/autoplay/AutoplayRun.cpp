@@ -116,10 +116,9 @@ class Session {
     }
 
   private:
-    bool CanShoot() const {
-        return ctrl_.isCanShoot && ctrl_.m_gameState != EGameState::eOver &&
-               ctrl_.m_gameState != EGameState::ePass;
-    }
+    // A death after the move step's check leaves the stage in eOver through the next turn, which is
+    // played: the loss is acted on at the next move step.
+    bool CanShoot() const { return ctrl_.isCanShoot && ctrl_.m_gameState != EGameState::ePass; }
 
     bool Launch() {
         for (int attempt = 0; attempt < kMaxFailedPresses; ++attempt) {
