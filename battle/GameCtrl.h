@@ -99,6 +99,9 @@ class GameCtrl : public engine::Behaviour {
     static void WireBattleSeams();
     /// Lays the physics grid over the board's cells, one piece per grid cell.
     void AlignPhysicsGrid();
+    /// Moves the touch pad's canvas out of the scaled battle root to the scene root, where it fits the
+    /// screen; it goes with the controller.
+    void LiftTouchCanvas();
     /// Enters the stage of Data.HomeLevelIndex.
     void OnEnterMain();
     void OnExitGameScene();
@@ -167,6 +170,9 @@ class GameCtrl : public engine::Behaviour {
     void RemapReferences(const engine::CloneMap& map) override;
 
   private:
+    /// The touch pad's canvas once lifted out of the scene.
+    engine::Ref<engine::GameObject> m_touchCanvas;
+
     /// Adds (true) or removes the controller's bus listeners.
     void HookBus(bool hook);
     void OnBallShot(Ball* ball);

@@ -8,10 +8,13 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/time/Engine.h"
+#include "engine/ui/Canvas.h"
 
 namespace zumzum {
 
 namespace {
+
+constexpr std::string_view kTouchCanvas = "touchCanvas";
 
 void EnablePieceCollider(BaseMonster& piece, bool isTrigger) {
     if (auto* box = piece.GetComponent<engine::BoxCollider2D>()) {
@@ -39,6 +42,13 @@ void GameCtrl::AlignPhysicsGrid() {
     if (!(cell > 0)) return;
     const engine::Vector3 corner = chess_parent->TransformPoint({-pitch * 0.5f, -pitch * 0.5f, 0});
     engine::Engine::Get().Module<engine::PhysicsWorld2D>().SetGrid(cell, {corner.x, corner.y});
+}
+
+void GameCtrl::LiftTouchCanvas() {
+    engine::Transform* canvas = transform()->Find(kTouchCanvas);
+    if (canvas == nullptr || canvas->gameObject()->GetComponent<engine::Canvas>() == nullptr) return;
+    canvas->SetParent(nullptr, false);
+    m_touchCanvas = canvas->gameObject();
 }
 
 }  // namespace zumzum

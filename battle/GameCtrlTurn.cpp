@@ -84,6 +84,7 @@ void GameCtrl::InitGameScene() {
     StageDropManager::instance()->dropParent = dropParent;
     GameData::InitMoveSequenceList();
     WireBattleSeams();
+    LiftTouchCanvas();
     if (line) line->InitHelpLine();
 }
 
@@ -124,6 +125,7 @@ void GameCtrl::OnExitGameScene() {
 void GameCtrl::OnDestroy() {
     UnInitEvent();
     ResetSpeed();
+    if (m_touchCanvas) engine::Object::Destroy(m_touchCanvas.Get());
 }
 
 void GameCtrl::ResetData() {

@@ -9,25 +9,19 @@
 #include "battle/balls/BallSystem.h"
 #include "battle/board/GameData.h"
 #include "battle/player/PlayerCtrl.h"
+#include "battle/scene/BattleScene.h"
 #include "data/player/Data.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/device/Screen.h"
 #include "engine/time/Engine.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Input.h"
-#include "engine/ui/RectTransform.h"
-#include "foundation/resources/LoadManager.h"
-#include "foundation/timers/DelayFunction.h"
 
 namespace zumzum {
 
 namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
-constexpr float kRootScale = 0.01f;
-constexpr float kDesignWidth = 1080;
-constexpr float kDesignHeight = 1920;
 /// How far past the launch point, in design units, the drag ends.
 constexpr float kDragLength = 500;
 constexpr int kDragSteps = 4;
@@ -35,7 +29,6 @@ constexpr int kDragSteps = 4;
 constexpr int kMaxFailedPresses = 3;
 /// Game seconds without a turn start or a result before the run is given up.
 constexpr float kStallSeconds = 600;
-constexpr std::string_view kTouchCanvas = "touchCanvas";
 
 void Frame() {
     engine::Engine::Get().Tick(kFrameSeconds);
@@ -45,7 +38,7 @@ void Frame() {
 engine::Vector2 ScreenPointOf(engine::Vector2 canvasPoint) {
     const engine::Vector2 screen{static_cast<float>(engine::Screen::width()),
                                  static_cast<float>(engine::Screen::height())};
-    const float ratio = kDesignWidth / screen.x;
+    const float ratio = BattleScene::kDesignWidth / screen.x;
     return {canvasPoint.x / ratio + screen.x / 2, canvasPoint.y / ratio + screen.y / 2};
 }
 
@@ -63,25 +56,6 @@ void DragAlong(const engine::Transform& launchPoint, engine::Vector2 direction) 
     }
     engine::Input::PushPointer(engine::PointerPhase::Up, to);
     Frame();
-}
-
-GameCtrl* BuildScene() {
-    if (DelayFunction::getInstance() == nullptr)
-        engine::GameObject::Create("DelayFunction")->AddComponent<DelayFunction>();
-    engine::GameObject* canvas = engine::GameObject::CreateWith<engine::RectTransform>("GameCanvas");
-    canvas->SetTag(std::string(GameCtrl::kCanvasTag));
-    auto* rect = static_cast<engine::RectTransform*>(canvas->transform());
-    rect->SetSizeDelta({kDesignWidth, kDesignHeight});
-    rect->SetLocalScale({kRootScale, kRootScale, 1});
-    GameCtrl* ctrl = GameCtrl::Instance();
-    if (ctrl == nullptr) return nullptr;
-    // The touch pad reads screen pixels: its canvas leaves the battle's scaled root and fits the screen.
-    if (engine::Transform* pad = ctrl->transform()->Find(kTouchCanvas)) pad->SetParent(nullptr, false);
-    engine::Transform* avatarParent = ctrl->transform()->Find("playerParent");
-    if (engine::GameObject* avatar = LoadManager::Load("Player");
-        avatar != nullptr && avatarParent != nullptr)
-        avatar->transform()->SetParent(avatarParent, false);
-    return ctrl;
 }
 
 class Session {
@@ -171,7 +145,7 @@ class Session {
 
 int AutoplayRun::Run(const AutoplayOptions& options, std::FILE* out) {
     engine::Random::InitState(options.seed);
-    GameCtrl* ctrl = BuildScene();
+    GameCtrl* ctrl = BattleScene::Build();
     if (ctrl == nullptr || !ctrl->ballStartPoint) {
         std::fputs("autoplay: the battle scene cannot be built\n", stderr);
         return kNotStarted;

@@ -1,5 +1,5 @@
 #pragma once
-// A stage played with no one at the controls: the battle scene under a fresh "GameCanvas", a synthetic
+// A stage played with no one at the controls: the battle scene built as for the window, a synthetic
 // press, drag and release on the touch pad at every turn start, one line per turn and the result.
 #include <cstdint>
 #include <cstdio>

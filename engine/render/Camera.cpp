@@ -11,8 +11,16 @@ Camera* Camera::main() {
     return nullptr;
 }
 
+float Camera::orthographicSize() const {
+    return fitWidth_ > 0 ? fitWidth_ / aspect() / 2 : orthographicSize_;
+}
+
 void Camera::SetOrthographicSize(float size) {
     if (size > 0) orthographicSize_ = size;
+}
+
+void Camera::SetFitWidth(float width) {
+    if (width >= 0) fitWidth_ = width;
 }
 
 float Camera::aspect() {
@@ -21,7 +29,7 @@ float Camera::aspect() {
 }
 
 float Camera::pixelsPerUnit() const {
-    return static_cast<float>(Screen::height()) / (2 * orthographicSize_);
+    return static_cast<float>(Screen::height()) / (2 * orthographicSize());
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {

@@ -18,10 +18,14 @@ class Camera : public Behaviour {
     /// The first enabled camera on an active object tagged "MainCamera", in scene order; null when none.
     static Camera* main();
 
-    /// Half the visible height in world units.
-    float orthographicSize() const { return orthographicSize_; }
+    /// Half the visible height in world units; with a fit width, what the screen's aspect gives it.
+    float orthographicSize() const;
     /// Values not above 0 are ignored.
     void SetOrthographicSize(float size);
+    /// World units the screen's width shows whatever its aspect (the height follows); 0, the default, keeps
+    /// the orthographic size. Values below 0 are ignored.
+    float fitWidth() const { return fitWidth_; }
+    void SetFitWidth(float width);
     /// What the screen shows where nothing is drawn.
     Color backgroundColor() const { return backgroundColor_; }
     void SetBackgroundColor(Color color) { backgroundColor_ = color; }
@@ -38,6 +42,7 @@ class Camera : public Behaviour {
 
   private:
     float orthographicSize_ = 5;
+    float fitWidth_ = 0;
     Color backgroundColor_{0.1f, 0.1f, 0.12f, 1};
 };
 

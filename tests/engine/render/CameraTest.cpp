@@ -91,6 +91,23 @@ TEST_F(CameraTest, MainIsTheFirstEnabledTaggedCameraOnAnActiveObject) {
     EXPECT_EQ(Camera::main(), inactive);
 }
 
+TEST_F(CameraTest, AFitWidthShowsThatWidthAcrossEveryScreen) {
+    Camera* camera = MakeCamera({0, 0, -10}, 4);
+    camera->SetFitWidth(10.8f);
+    camera->SetFitWidth(-1);
+    EXPECT_FLOAT_EQ(camera->fitWidth(), 10.8f) << "a negative width is ignored";
+    for (auto [width, height] : {std::pair{540, 960}, std::pair{1080, 2340}, std::pair{800, 800}}) {
+        engine::Screen::SetSize(width, height);
+        const std::string label = std::to_string(width) + "x" + std::to_string(height);
+        ExpectNear(camera->WorldToScreenPoint({-5.4f, 0, 0}), {0, height / 2.0f, 10}, label + ", left edge");
+        ExpectNear(camera->WorldToScreenPoint({5.4f, 0, 0}), {static_cast<float>(width), height / 2.0f, 10},
+                   label + ", right edge");
+        EXPECT_FLOAT_EQ(camera->orthographicSize(), 5.4f * height / width) << label;
+    }
+    camera->SetFitWidth(0);
+    EXPECT_FLOAT_EQ(camera->orthographicSize(), 4) << "without a fit width the size set holds again";
+}
+
 TEST_F(CameraTest, SizeMustBePositive) {
     Camera* camera = MakeCamera({}, 4);
     camera->SetOrthographicSize(0);

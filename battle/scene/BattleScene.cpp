@@ -1,0 +1,71 @@
+#include "battle/scene/BattleScene.h"
+
+#include <string>
+
+#include "battle/GameCtrl.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/WorldCanvas.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/resources/LoadManager.h"
+#include "foundation/timers/DelayFunction.h"
+#include "ui/widgets/LayerControl.h"
+
+namespace zumzum {
+
+namespace {
+
+constexpr float kCameraDistance = 10;
+
+void AddTimers() {
+    if (DelayFunction::getInstance() == nullptr)
+        engine::GameObject::Create("DelayFunction")->AddComponent<DelayFunction>();
+}
+
+void AddUiCanvas() {
+    if (LayerControl::Overlay) return;
+    if (LoadManager::Load(BattleScene::kUiCanvasTemplate) == nullptr)
+        engine::Log::Error("BattleScene: the UI canvas cannot be loaded; panels have no layer roots");
+}
+
+// The camera shows the battle root's design width across the screen, as the touch pad maps a touch.
+void AddCamera() {
+    if (engine::Camera::main() != nullptr) return;
+    engine::GameObject* go = engine::GameObject::Create("Main Camera");
+    go->SetTag(engine::Camera::kMainCameraTag);
+    go->transform()->SetPosition({0, 0, -kCameraDistance});
+    go->AddComponent<engine::Camera>()->SetFitWidth(BattleScene::kDesignWidth * BattleScene::kRootScale);
+}
+
+void AddBattleRoot() {
+    if (engine::GameObject::FindWithTag(GameCtrl::kCanvasTag) != nullptr) return;
+    engine::GameObject* root = engine::GameObject::CreateWith<engine::RectTransform>("GameCanvas");
+    root->SetTag(std::string(GameCtrl::kCanvasTag));
+    auto* rect = static_cast<engine::RectTransform*>(root->transform());
+    rect->SetSizeDelta({BattleScene::kDesignWidth, BattleScene::kDesignHeight});
+    rect->SetLocalScale({BattleScene::kRootScale, BattleScene::kRootScale, 1});
+    root->AddComponent<engine::WorldCanvas>();
+}
+
+void AddAvatar(GameCtrl& ctrl) {
+    engine::Transform* parent = ctrl.transform()->Find(BattleScene::kAvatarParent);
+    if (parent == nullptr || parent->childCount() > 0) return;
+    if (engine::GameObject* avatar = LoadManager::Load(BattleScene::kAvatarTemplate))
+        avatar->transform()->SetParent(parent, false);
+}
+
+}  // namespace
+
+GameCtrl* BattleScene::Build() {
+    AddTimers();
+    AddUiCanvas();
+    AddCamera();
+    AddBattleRoot();
+    GameCtrl* ctrl = GameCtrl::Instance();
+    if (ctrl == nullptr) return nullptr;
+    AddAvatar(*ctrl);
+    return ctrl;
+}
+
+}  // namespace zumzum

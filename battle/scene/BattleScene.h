@@ -1,0 +1,25 @@
+#pragma once
+// The battle's scene, built one way for the window and the autoplay: the timer host, the UI canvas with its
+// nine layer roots, the world camera over the battle, the battle root tagged "GameCanvas" at its small root
+// scale with the "GameScene" under it, and the avatar under "playerParent".
+#include <string_view>
+
+namespace zumzum {
+
+class GameCtrl;
+
+class BattleScene {
+  public:
+    /// World units per design unit of the battle root: a 1080-unit board is 10.8 world units wide.
+    static constexpr float kRootScale = 0.01f;
+    static constexpr float kDesignWidth = 1080;
+    static constexpr float kDesignHeight = 1920;
+    static constexpr std::string_view kUiCanvasTemplate = "UICanvas";
+    static constexpr std::string_view kAvatarTemplate = "Player";
+    static constexpr std::string_view kAvatarParent = "playerParent";
+
+    /// Builds what the scene still lacks; the battle's controller, or null (logged) when it cannot be built.
+    static GameCtrl* Build();
+};
+
+}  // namespace zumzum
