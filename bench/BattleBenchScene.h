@@ -1,0 +1,30 @@
+#pragma once
+// What the battle benchmarks share: the game's data loaded once, and a battle of stage 1 whose pieces neither
+// die nor move and whose player cannot lose, so that every turn plays like the last.
+#include <string_view>
+
+#include "engine/core/Math.h"
+
+namespace zumzum {
+
+class GameCtrl;
+
+class BattleBenchScene {
+  public:
+    static constexpr int kStage = 1;
+    static constexpr int kPiece = 1001;
+    static constexpr int kPieceHp = 1'000'000'000;
+
+    /// The start-up checks run once per program; false when the game's data did not load.
+    static bool Started();
+    /// A fresh engine with the battle at its first turn and balls held; with fullBoard every cell but the
+    /// spawn row holds a piece, else the stage's first layers stand. Null when the scene cannot be built or
+    /// the turn never starts.
+    static GameCtrl* Battle(int balls, bool fullBoard);
+    /// Frames until the controller takes a shot again; false after a minute of game time without one.
+    static bool RunUntilCanShoot(GameCtrl& ctrl);
+    /// The aim the benchmarks launch along: up and to the right, off the vertical.
+    static engine::Vector2 Aim() { return engine::Vector2{0.35f, 1}.Normalized(); }
+};
+
+}  // namespace zumzum
