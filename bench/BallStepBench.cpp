@@ -37,10 +37,7 @@ int InFlight(const std::vector<Ball*>& balls) {
 }
 
 void BM_FixedStep_RealBalls(benchmark::State& state) {
-    if (!BattleBenchScene::Started()) {
-        state.SkipWithError("the game's data did not load");
-        return;
-    }
+    if (!BattleBenchScene::Started(state)) return;
     const int count = static_cast<int>(state.range(0));
     GameCtrl* ctrl = BattleBenchScene::Battle(count, state.range(1) != 0);
     engine::Transform* floor = ctrl != nullptr ? ctrl->transform()->Find("floor") : nullptr;

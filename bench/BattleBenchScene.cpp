@@ -23,12 +23,13 @@ constexpr float kGiveUpSeconds = 60;
 constexpr int kUnbeatable = std::numeric_limits<int>::max() / 2;
 }  // namespace
 
-bool BattleBenchScene::Started() {
+bool BattleBenchScene::Started(benchmark::State& state) {
     static const bool started = [] {
         StartOptions options;
         options.dataDir = std::filesystem::temp_directory_path() / "zumzum-bench-stage";
         return StartGame(options) == StartExit::Ready;
     }();
+    if (!started) state.SkipWithError("the game's data did not load");
     return started;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the battle benchmarks share: the game's data loaded once, and a battle of stage 1 whose pieces neither
 // die nor move and whose player cannot lose, so that every turn plays like the last.
-#include <string_view>
+#include <benchmark/benchmark.h>
 
 #include "engine/core/Math.h"
 
@@ -15,8 +15,9 @@ class BattleBenchScene {
     static constexpr int kPiece = 1001;
     static constexpr int kPieceHp = 1'000'000'000;
 
-    /// The start-up checks run once per program; false when the game's data did not load.
-    static bool Started();
+    /// The start-up checks run once per program; false, with the benchmark skipped, when the game's data did
+    /// not load.
+    static bool Started(benchmark::State& state);
     /// A fresh engine with the battle at its first turn and balls held; with fullBoard every cell but the
     /// spawn row holds a piece, else the stage's first layers stand. Null when the scene cannot be built or
     /// the turn never starts.

@@ -12,10 +12,7 @@ namespace zumzum {
 namespace {
 
 void BM_WholeStageHeadless(benchmark::State& state) {
-    if (!BattleBenchScene::Started()) {
-        state.SkipWithError("the game's data did not load");
-        return;
-    }
+    if (!BattleBenchScene::Started(state)) return;
     std::FILE* sink = std::fopen("/dev/null", "w");
     for (auto _ : state) {
         engine::Engine::Reset();

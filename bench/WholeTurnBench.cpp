@@ -15,10 +15,7 @@ namespace zumzum {
 namespace {
 
 void BM_WholeTurn_FullBoard(benchmark::State& state) {
-    if (!BattleBenchScene::Started()) {
-        state.SkipWithError("the game's data did not load");
-        return;
-    }
+    if (!BattleBenchScene::Started(state)) return;
     const int balls = static_cast<int>(state.range(0));
     GameCtrl* ctrl = BattleBenchScene::Battle(balls, true);
     if (ctrl == nullptr) {
