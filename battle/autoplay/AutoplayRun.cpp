@@ -90,9 +90,10 @@ class Session {
     }
 
   private:
-    // A death after the move step's check leaves the stage in eOver through the next turn, which is
-    // played: the loss is acted on at the next move step.
-    bool CanShoot() const { return ctrl_.isCanShoot && ctrl_.m_gameState != EGameState::ePass; }
+    bool CanShoot() const {
+        // A death after the turn started is acted on at the next monster phase, as for a player.
+        return ctrl_.isCanShoot && ctrl_.m_gameState != EGameState::ePass;
+    }
 
     bool Launch() {
         for (int attempt = 0; attempt < kMaxFailedPresses; ++attempt) {
