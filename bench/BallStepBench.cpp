@@ -1,6 +1,6 @@
 // The fixed step with the game's own balls in flight: each ball moves, predicts its next contact and
-// bounces or deals its damage, on the board of stage 1's start and on a full board. The floor is turned into
-// a wall and the recall timer held off, so the balls stay in flight for the whole run.
+// bounces or deals its damage, on a half-filled board (a checkerboard) and on a full one. The floor is turned
+// into a wall and the recall timer held off, so the balls stay in flight for the whole run.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -39,7 +39,7 @@ int InFlight(const std::vector<Ball*>& balls) {
 void BM_FixedStep_RealBalls(benchmark::State& state) {
     if (!BattleBenchScene::Started(state)) return;
     const int count = static_cast<int>(state.range(0));
-    GameCtrl* ctrl = BattleBenchScene::Battle(count, state.range(1) != 0);
+    GameCtrl* ctrl = BattleBenchScene::Battle(count, static_cast<BattleBenchScene::Board>(state.range(1)));
     engine::Transform* floor = ctrl != nullptr ? ctrl->transform()->Find("floor") : nullptr;
     if (floor == nullptr || !ctrl->ballStartPoint) {
         state.SkipWithError("the battle did not reach its first turn");
@@ -58,7 +58,11 @@ void BM_FixedStep_RealBalls(benchmark::State& state) {
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     engine::Engine::Reset();
 }
-BENCHMARK(BM_FixedStep_RealBalls)->ArgNames({"balls", "full"})->ArgsProduct({{200}, {0, 1}});
+BENCHMARK(BM_FixedStep_RealBalls)
+    ->ArgNames({"balls", "board"})
+    ->ArgsProduct({{200},
+                   {static_cast<int64_t>(BattleBenchScene::Board::kHalf),
+                    static_cast<int64_t>(BattleBenchScene::Board::kFull)}});
 
 }  // namespace
 }  // namespace zumzum

@@ -41,7 +41,7 @@ bool BattleBenchScene::RunUntilCanShoot(GameCtrl& ctrl) {
     return true;
 }
 
-GameCtrl* BattleBenchScene::Battle(int balls, bool fullBoard) {
+GameCtrl* BattleBenchScene::Battle(int balls, Board board) {
     engine::Engine::Reset();
     engine::Random::InitState(1);
     GameCtrl* ctrl = BattleScene::Build();
@@ -56,9 +56,9 @@ GameCtrl* BattleBenchScene::Battle(int balls, bool fullBoard) {
         player->SetHP(kUnbeatable);
     }
     float entry = 0;
-    for (int x = 0; x < GameData::MonsterXCount && fullBoard; ++x)
+    for (int x = 0; x < GameData::MonsterXCount; ++x)
         for (int y = 0; y < GameData::MonsterCreateY; ++y)
-            if (GameData::GetCell({x, y}) == nullptr)
+            if ((board == Board::kFull || (x + y) % 2 == 0) && GameData::GetCell({x, y}) == nullptr)
                 entry = std::max(entry, ctrl->CreateMonster(kPiece, kPieceHp, {x, y}));
     for (float waited = 0; waited < entry; waited += kFrameSeconds)
         engine::Engine::Get().Tick(kFrameSeconds);

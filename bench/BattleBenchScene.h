@@ -18,10 +18,12 @@ class BattleBenchScene {
     /// The start-up checks run once per program; false, with the benchmark skipped, when the game's data did
     /// not load.
     static bool Started(benchmark::State& state);
-    /// A fresh engine with the battle at its first turn and balls held; with fullBoard every cell but the
-    /// spawn row holds a piece, else the stage's first layers stand. Null when the scene cannot be built or
-    /// the turn never starts.
-    static GameCtrl* Battle(int balls, bool fullBoard);
+    /// Which cells below the spawn row get a piece: every other one (a checkerboard), or all.
+    enum class Board { kHalf, kFull };
+
+    /// A fresh engine with the battle at its first turn, the board filled and balls held; null when the
+    /// scene cannot be built or the turn never starts. The stage's own first pieces stay and can die.
+    static GameCtrl* Battle(int balls, Board board);
     /// Frames until the controller takes a shot again; false after a minute of game time without one.
     static bool RunUntilCanShoot(GameCtrl& ctrl);
     /// The aim the benchmarks launch along: up and to the right, off the vertical.

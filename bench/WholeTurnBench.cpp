@@ -17,7 +17,7 @@ namespace {
 void BM_WholeTurn_FullBoard(benchmark::State& state) {
     if (!BattleBenchScene::Started(state)) return;
     const int balls = static_cast<int>(state.range(0));
-    GameCtrl* ctrl = BattleBenchScene::Battle(balls, true);
+    GameCtrl* ctrl = BattleBenchScene::Battle(balls, BattleBenchScene::Board::kFull);
     if (ctrl == nullptr) {
         state.SkipWithError("the battle did not reach its first turn");
         return;
