@@ -9,8 +9,8 @@
 // Box2D's b2ShapeCast tests one pair of shapes, so the peer casts against every shape and keeps the nearest,
 // as a program without a broad phase would; both are checked to agree on what each cast hits.
 //
-// The fixed step with N balls needs the game's balls, which come later; its stand-in is N moving circles with
-// a body, each moving itself and casting once per step in FixedUpdate and bouncing off what it hits.
+// The fixed step with N bare movers: circles with a body, each moving itself and casting once per step in
+// FixedUpdate and bouncing off what it hits; the floor under the game's own balls (BallStepBench.cpp).
 #include <benchmark/benchmark.h>
 #include <box2d/b2_collision.h>
 #include <box2d/b2_distance.h>
@@ -183,7 +183,7 @@ void BM_CircleCast_Box2dShapeCast(benchmark::State& state) {
     state.counters["shapes"] = double(boxes.size());
 }
 
-// The stand-in ball: moves itself each fixed step, casting once ahead over the step's travel and bouncing off
+// The bare mover: moves itself each fixed step, casting once ahead over the step's travel and bouncing off
 // what the cast hits.
 class CastingMover : public engine::Behaviour {
   public:
@@ -204,7 +204,7 @@ class CastingMover : public engine::Behaviour {
     }
 };
 
-void BM_FixedStep_MovingCirclesStandIn(benchmark::State& state) {
+void BM_FixedStep_BareMovers(benchmark::State& state) {
     const int balls = int(state.range(0));
     BuildWorld(BoardShapes(Fill(state.range(1))));
     std::vector<Cast> launches = LaunchCasts();
@@ -231,7 +231,7 @@ void FillArguments(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_CircleCast_Grid)->Apply(FillArguments);
 BENCHMARK(BM_CircleCast_Box2dShapeCast)->Apply(FillArguments);
-BENCHMARK(BM_FixedStep_MovingCirclesStandIn)
+BENCHMARK(BM_FixedStep_BareMovers)
     ->ArgNames({"balls", "board"})
     ->ArgsProduct({{1, 10, 50, 200, 500}, {kEmpty, kHalf, kFull}});
 

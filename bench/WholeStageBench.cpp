@@ -3,29 +3,16 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <filesystem>
 
+#include "BattleBenchScene.h"
 #include "battle/autoplay/AutoplayRun.h"
 #include "engine/time/Engine.h"
-#include "startup/GameStart.h"
 
 namespace zumzum {
 namespace {
 
-bool Started() {
-    static const bool started = [] {
-        StartOptions options;
-        options.dataDir = std::filesystem::temp_directory_path() / "zumzum-bench-stage";
-        return StartGame(options) == StartExit::Ready;
-    }();
-    return started;
-}
-
 void BM_WholeStageHeadless(benchmark::State& state) {
-    if (!Started()) {
-        state.SkipWithError("the game's data did not load");
-        return;
-    }
+    if (!BattleBenchScene::Started(state)) return;
     std::FILE* sink = std::fopen("/dev/null", "w");
     for (auto _ : state) {
         engine::Engine::Reset();

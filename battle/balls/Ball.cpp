@@ -186,6 +186,8 @@ void Ball::PlaceAt(engine::Vector3 position) {
 }
 
 void Ball::OnEnable() {
+    // A prediction still waiting when the ball was hidden was dropped with it.
+    _predictionPending = false;
     GEM::instance()->AddEvent(GameEventEnum::UpdateRayCast, UpdateRayCastHandler());
 }
 
@@ -194,11 +196,16 @@ void Ball::OnDisable() {
 }
 
 void Ball::OnUpdateRayCast() {
+    // Every bounce of every ball posts this, so many come in one frame: a second prediction started before
+    // the pending one has woken would predict again from the same place at the same moment, changing nothing.
+    if (_predictionPending) return;
+    _predictionPending = true;
     StartCoroutine(PredictAfterTwoFrames());
 }
 
 engine::Routine Ball::PredictAfterTwoFrames() {
     co_await engine::WaitEndOfFrame{};
+    _predictionPending = false;
     co_await engine::WaitEndOfFrame{};
     RayCast(Position2D(), Direction());
 }

@@ -110,6 +110,8 @@ class Ball : public engine::Behaviour, public engine::ContactHandler2D {
     engine::Ref<engine::Collider2D> _pendingCollider;
     engine::Ref<BallSystem> _ballSystem;
     BallStatus _status = BallStatus::Hold;
+    /// A re-prediction has started and not yet passed its first end of frame.
+    bool _predictionPending = false;
 };
 
 }  // namespace zumzum

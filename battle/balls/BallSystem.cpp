@@ -47,17 +47,27 @@ void BallSystem::AddBall(int id, int count) {
 }
 
 int BallSystem::RemoveBall(int id, int count) {
-    int removed = 0;
-    for (auto it = _holdBalls.begin(); it != _holdBalls.end() && removed < count;) {
+    std::vector<Ball*> removed;
+    for (auto it = _holdBalls.begin(); it != _holdBalls.end() && static_cast<int>(removed.size()) < count;) {
         Ball* ball = it->Get();
         if (ball != nullptr && ball->ID() == id) {
+            removed.push_back(ball);
             it = _holdBalls.erase(it);
-            ++removed;
         } else {
             ++it;
         }
     }
-    return removed;
+    // Back to their pool, or they would be lost to the battle: one in flight, no longer held, stops as a
+    // temporary ball does (pooled, its return posted); the others go straight to the pool.
+    for (Ball* ball : removed) {
+        if (ball->Status() == BallStatus::Shot) {
+            ball->Stop(false);
+        } else {
+            ball->gameObject()->SetActive(false);
+            PoolBall(ball);
+        }
+    }
+    return static_cast<int>(removed.size());
 }
 
 Ball* BallSystem::RequestActiveBall(int id) {

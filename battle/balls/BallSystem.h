@@ -37,8 +37,8 @@ class BallSystem : public Singleton<BallSystem> {
     void InitBallPool();
     /// Appends count balls of kind id to the held balls, then posts UpdateCurBallCount.
     void AddBall(int id, int count);
-    /// Takes up to count held balls of kind id out of the hand, from the front; returns how many. They are
-    /// neither stopped nor pooled.
+    /// Takes up to count held balls of kind id out of the hand, from the front, and back into their pool;
+    /// returns how many. One in flight is stopped at once.
     int RemoveBall(int id, int count);
     /// A ball of kind id added to the temporary balls; null when the kind cannot be built.
     Ball* RequestActiveBall(int id);

@@ -175,7 +175,8 @@ bool MonsterMovePipeline::RandomMoveMonster(const std::vector<BaseMonster*>& ran
         std::optional<Vector2Int> target = PickFreeSquare(*piece);
         // Without a square of its width it stays where it was, or takes the first place it fits when a
         // walker has stepped into its old cell.
-        if (!target && GameData::IsFootprintFree(home, piece->GetSizeType())) target = home;
+        const bool stays = !target && GameData::IsFootprintFree(home, piece->GetSizeType());
+        if (stays) target = home;
         if (!target) target = FirstFreeFootprint(*piece);
         if (!target) {
             engine::Log::Error("Move pipeline: no free place for the piece from " + std::to_string(home.x) +
@@ -184,8 +185,10 @@ bool MonsterMovePipeline::RandomMoveMonster(const std::vector<BaseMonster*>& ran
             continue;
         }
         GameData::AddMonster(*target, piece);
-        if (piece->GetMonsterMoveType() == eMonsterActionType::eJumpMove) piece->SetMonsterTopSiblingIndex();
-        engine::Tween::LocalMove(piece->transform(), piece->CellCentre(*target), R::RandomMoveTime(*piece));
+        if (stays) continue;
+        // The piece's own move draws it there: a jump along its arc or a portal slide, each for its kind.
+        piece->JumpMoveAction(*target);
+        piece->PortalMoveAction(*target);
     }
     return true;
 }

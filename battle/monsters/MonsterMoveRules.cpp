@@ -6,10 +6,6 @@
 
 namespace zumzum {
 
-namespace {
-constexpr float kPortalMoveTime = 0.5f;
-}  // namespace
-
 bool MonsterMoveRules::IsMoveOnCurSequence(const BaseMonster& piece, eMonsterActionType curMoveType,
                                            bool isBoss) {
     return GameData::GetMoveSequence(piece.GetMonsterMoveType(), piece.isBoss()) ==
@@ -23,12 +19,6 @@ bool MonsterMoveRules::IsOnNormalSequence(const BaseMonster& piece) {
 float MonsterMoveRules::NormalMoveTime() {
     const auto config = GameData::gameConfig();
     return config ? config->DownMoveTime : 0;
-}
-
-float MonsterMoveRules::RandomMoveTime(const BaseMonster& piece) {
-    if (piece.GetMonsterMoveType() == eMonsterActionType::ePortalMove) return kPortalMoveTime;
-    const auto config = GameData::gameConfig();
-    return config ? config->JumpMoveTime : 0;
 }
 
 }  // namespace zumzum

@@ -1,6 +1,6 @@
 #pragma once
 // What the move pipeline asks of a piece beyond its own readiness: whether its move kind moves in a step,
-// and how long its slides take. Anchors only (a placeholder has no row).
+// and how long its down moves take. Anchors only (a placeholder has no row).
 #include "battle/monsters/MonsterTypes.h"
 
 namespace zumzum {
@@ -16,8 +16,6 @@ class MonsterMoveRules {
     static bool IsOnNormalSequence(const BaseMonster& piece);
     /// The down or sideways move's duration (no "move" animation yet: the configured down-move time).
     static float NormalMoveTime();
-    /// The random move's duration for the piece's kind (jump: the configured time, portal: 0.5 s).
-    static float RandomMoveTime(const BaseMonster& piece);
 };
 
 }  // namespace zumzum

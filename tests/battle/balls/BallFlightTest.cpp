@@ -165,6 +165,25 @@ TEST_F(BallFlightTest, UpdateRayCastPredictsAgainTwoFramesLaterFromWhereTheBallI
     EXPECT_EQ(ball->nextColliderInstanceID, top->transform()->GetInstanceID());
 }
 
+TEST_F(BallFlightTest, PostsOfOneFrameMakeOnePredictionAndAHiddenBallsCutShortOneHoldsNoneBack) {
+    engine::BoxCollider2D* near = Wall("Near", {0, 3}, {1, 1}, BattleLayers::kMonster);
+    engine::BoxCollider2D* top = Wall("Top", {0, 8.5f}, {20, 1});
+    Ball* ball = Launch(kNormal, {0, 0}, {0, 1});
+    const engine::ObjectId nearId = near->transform()->GetInstanceID();
+    ASSERT_EQ(ball->nextColliderInstanceID, nearId);
+    GEM::instance()->OnEvent(GameEventEnum::UpdateRayCast);
+    GEM::instance()->OnEvent(GameEventEnum::UpdateRayCast);
+    // Hidden while its prediction waits: that prediction is dropped.
+    ball->gameObject()->SetActive(false);
+    Frames(2, 0.001f);
+    ball->gameObject()->SetActive(true);
+    EXPECT_EQ(ball->nextColliderInstanceID, nearId);
+    engine::Object::Destroy(near->gameObject());
+    GEM::instance()->OnEvent(GameEventEnum::UpdateRayCast);
+    Frames(2, 0.001f);
+    EXPECT_EQ(ball->nextColliderInstanceID, top->transform()->GetInstanceID());
+}
+
 TEST_F(BallFlightTest, ANormalBallDamagesThePieceItBouncesOffAndComesBack) {
     ClosedBox(3, -1, 7);
     BaseMonster* piece = Piece(0, 3, 1000);

@@ -92,6 +92,35 @@ TEST_F(BallSystemTest, RemoveBallTakesUpToCountOfTheKindFromTheFront) {
     EXPECT_EQ(system->TotalBallCount(), 1);
 }
 
+TEST_F(BallSystemTest, RemovedBallsGoBackToTheirPoolAndAreHandedOutAgain) {
+    system->AddBall(kLightning, 2);
+    const std::vector<Ball*> removed = system->HoldBalls();
+    ASSERT_EQ(system->RemoveBall(kLightning, 2), 2);
+    EXPECT_EQ(system->PooledCount(kLightning), 2);
+    for (Ball* ball : removed)
+        EXPECT_FALSE(ball->gameObject()->activeSelf());
+    system->AddBall(kLightning, 2);
+    std::vector<Ball*> again = system->HoldBalls();
+    EXPECT_TRUE(std::is_permutation(again.begin(), again.end(), removed.begin(), removed.end()))
+        << "the exchanged balls are built anew instead of reused";
+    EXPECT_EQ(system->PooledCount(kLightning), 0);
+}
+
+TEST_F(BallSystemTest, ARemovedBallInFlightStopsAtOncePostsItsReturnAndIsPooled) {
+    system->AddBall(kNormal, 1);
+    Ball* ball = system->HoldBalls()[0];
+    ball->Shoot({0, 0, 0}, {0, 1});
+    ASSERT_EQ(ball->Status(), BallStatus::Shot);
+    BusRecorder<Ball*> recycled(GameEventEnum::recycleBall);
+    ASSERT_EQ(system->RemoveBall(kNormal, 1), 1);
+    EXPECT_EQ(ball->Status(), BallStatus::Hold);
+    EXPECT_FALSE(ball->gameObject()->activeSelf());
+    ASSERT_EQ(recycled.posts.size(), 1u);
+    EXPECT_EQ(std::get<0>(recycled.posts[0]), ball);
+    EXPECT_EQ(system->PooledCount(kNormal), 1);
+    EXPECT_EQ(system->TotalBallCount(), system->HoldBallCount());
+}
+
 TEST_F(BallSystemTest, StopWithoutAnimationOnAnUnshotBallChangesAndPostsNothing) {
     system->AddBall(kNormal, 1);
     Ball* ball = system->HoldBalls()[0];

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -264,6 +265,45 @@ TEST_P(MonsterMovePipelineTest, GridAndWaitAfterEachStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, MonsterMovePipelineTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return info.param.name; });
+
+/// A random mover's way to its new place: the jumper's arc climbs at least a cell above both ends, the
+/// teleporter's slide never leaves the straight line between them.
+struct RandomMoveCase {
+    std::string name;
+    char letter;
+    bool arcs;
+};
+
+void PrintTo(const RandomMoveCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RandomMoverPathTest : public MoveBoardTest, public ::testing::WithParamInterface<RandomMoveCase> {};
+
+TEST_P(RandomMoverPathTest, DrawnByThePiecesOwnMove) {
+    const RandomMoveCase& c = GetParam();
+    Draw({"...", std::string{'.', c.letter, '.'}, "..."});
+    BaseMonster* piece = letters.begin()->first;
+    const float startY = piece->transform()->localPosition().y;
+    MonsterCtrl::MoveMonster([] {});
+    float highest = startY;
+    for (float elapsed = 0; elapsed < kJumpMoveTime; elapsed += kFrame) {
+        Frames(1, kFrame);
+        highest = std::max(highest, piece->transform()->localPosition().y);
+    }
+    const float endY = piece->transform()->localPosition().y;
+    EXPECT_NEAR(endY, 100.0f * piece->y, 1e-3f);
+    const float rise = highest - std::max(startY, endY);
+    if (c.arcs)
+        EXPECT_GE(rise, 100) << "the jump slid instead of arcing";
+    else
+        EXPECT_NEAR(rise, 0, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Movers, RandomMoverPathTest,
+                         ::testing::Values(RandomMoveCase{"JumperArcs", 'J', true},
+                                           RandomMoveCase{"TeleporterSlidesStraight", 'P', false}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -1,0 +1,70 @@
+#include "BattleBenchScene.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <limits>
+
+#include "battle/GameCtrl.h"
+#include "battle/balls/BallSystem.h"
+#include "battle/board/GameData.h"
+#include "battle/player/PlayerCtrl.h"
+#include "battle/scene/BattleScene.h"
+#include "data/player/Data.h"
+#include "engine/core/Random.h"
+#include "engine/time/Engine.h"
+#include "engine/time/Time.h"
+#include "startup/GameStart.h"
+
+namespace zumzum {
+
+namespace {
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+constexpr float kGiveUpSeconds = 60;
+constexpr int kUnbeatable = std::numeric_limits<int>::max() / 2;
+}  // namespace
+
+bool BattleBenchScene::Started(benchmark::State& state) {
+    static const bool started = [] {
+        StartOptions options;
+        options.dataDir = std::filesystem::temp_directory_path() / "zumzum-bench-stage";
+        return StartGame(options) == StartExit::Ready;
+    }();
+    if (!started) state.SkipWithError("the game's data did not load");
+    return started;
+}
+
+bool BattleBenchScene::RunUntilCanShoot(GameCtrl& ctrl) {
+    for (float waited = 0; !ctrl.isCanShoot; waited += engine::Time::deltaTime()) {
+        if (waited > kGiveUpSeconds) return false;
+        engine::Engine::Get().Tick(kFrameSeconds);
+    }
+    return true;
+}
+
+GameCtrl* BattleBenchScene::Battle(int balls, Board board) {
+    engine::Engine::Reset();
+    engine::Random::InitState(1);
+    GameCtrl* ctrl = BattleScene::Build();
+    if (ctrl == nullptr) return nullptr;
+    Data::Instance()->HomeLevelIndex = kStage;
+    ctrl->InitGameScene();
+    ctrl->InitGameScenePool();
+    ctrl->OnEnterMain();
+    if (!RunUntilCanShoot(*ctrl)) return nullptr;
+    if (PlayerCtrl* player = PlayerCtrl::Current()) {
+        player->SetHPUpLimit(kUnbeatable);
+        player->SetHP(kUnbeatable);
+    }
+    float entry = 0;
+    for (int x = 0; x < GameData::MonsterXCount; ++x)
+        for (int y = 0; y < GameData::MonsterCreateY; ++y)
+            if ((board == Board::kFull || (x + y) % 2 == 0) && GameData::GetCell({x, y}) == nullptr)
+                entry = std::max(entry, ctrl->CreateMonster(kPiece, kPieceHp, {x, y}));
+    for (float waited = 0; waited < entry; waited += kFrameSeconds)
+        engine::Engine::Get().Tick(kFrameSeconds);
+    BallSystem* system = BallSystem::Instance();
+    system->AddBall(BallSystem::kNormalBall, balls - system->TotalBallCount());
+    return ctrl;
+}
+
+}  // namespace zumzum
