@@ -102,8 +102,8 @@ void GameCtrl::InitGameScenePool() {
 void GameCtrl::OnEnterMain() {
     Commonfun::PlayAudio(kEnterSound);
     GameData::EnterGameTime = static_cast<int64_t>(engine::Time::realtimeSinceStartup());
-    if (PlayerCtrl* player = PlayerCtrl::Current()) player->UpdatePlayerHP();
     UpdateCurBallsCount();
+    if (PlayerCtrl* player = PlayerCtrl::Current()) player->UpdatePlayerHP();
     StageDropManager::instance()->RegisterEvent();
     SetBallTextPos();
     SetCanShoot(false);
