@@ -12,22 +12,11 @@
 #include "battle/balls/BallSystem.h"
 #include "battle/board/GameData.h"
 #include "battle/monsters/BaseMonster.h"
-#include "battle/scene/BattleScene.h"
-#include "engine/assets/ResourceStore.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderOutput.h"
-#include "engine/sdl/FontLookup.h"
-#include "engine/sdl/SdlRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
-#include "foundation/resources/BuiltInResources.h"
-#include "startup/GameSprites.h"
-#include "support/GeneratedTables.h"
-#include "support/LocalDataScope.h"
-#include "support/OffscreenWindowTest.h"
-#include "ui/widgets/CanvasWidth.h"
+#include "support/StageWindowFixture.h"
 
 namespace zumzum::test {
 namespace {
@@ -39,34 +28,17 @@ using engine::Vector2;
 constexpr float kBodyFill = 236.0f / 255.0f;
 constexpr float kTolerance = 0.05f;
 
-class StageWindowTest : public OffscreenWindowTest {
+class StageWindowTest : public StageWindowFixture {
   protected:
-    static void SetUpTestSuite() {
-        BuiltInResources::UseRoot(engine::ResourceStore::DefaultRoot());
-        GeneratedTables::Install();
-    }
     void SetUp() override {
-        OffscreenWindowTest::SetUp();
-        if (IsSkipped()) return;
-        engine::RenderOutput::Main().SetBackend(std::make_unique<engine::SdlRenderer>(
-            *window_, GameSprites(), engine::FindFontFile(engine::kGameFontFamily)));
-        engine::Random::InitState(1);
-        ctrl = BattleScene::Build();
-        ASSERT_NE(ctrl, nullptr);
-        BattleScene::EnterStage(*ctrl, 1);
-        for (int i = 0; i < 1200 && !ctrl->isCanShoot; ++i)
-            Frames(1);
-        ASSERT_TRUE(ctrl->isCanShoot) << "the first turn never started";
+        StageWindowFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         Frames(60);  // the pieces' entry flashes fade
         // The introductions of the stage's first monster kinds cover the board until they close.
         for (int i = 0; i < 600 && ctrl->monsterShowTipsParent->childCount() > 0; ++i)
             Frames(1);
         camera = engine::Camera::main();
         ASSERT_NE(camera, nullptr);
-    }
-    void TearDown() override {
-        OffscreenWindowTest::TearDown();
-        CanvasWidth::ResetMetrics();
     }
 
     Vector2 ScreenOf(engine::Vector3 world) const { return Vector2(camera->WorldToScreenPoint(world)); }
@@ -97,8 +69,6 @@ class StageWindowTest : public OffscreenWindowTest {
         return c.r > 0.75f && c.g > 0.75f && c.b > 0.75f;
     }
 
-    LocalDataScope store;
-    GameCtrl* ctrl = nullptr;
     engine::Camera* camera = nullptr;
 };
 
