@@ -102,8 +102,8 @@ void GameCtrl::InitGameScenePool() {
 void GameCtrl::OnEnterMain() {
     Commonfun::PlayAudio(kEnterSound);
     GameData::EnterGameTime = static_cast<int64_t>(engine::Time::realtimeSinceStartup());
-    UpdateCurBallsCount();
     if (PlayerCtrl* player = PlayerCtrl::Current()) player->UpdatePlayerHP();
+    UpdateCurBallsCount();
     StageDropManager::instance()->RegisterEvent();
     SetBallTextPos();
     SetCanShoot(false);
