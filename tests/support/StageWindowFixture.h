@@ -8,6 +8,7 @@
 
 #include "battle/GameCtrl.h"
 #include "battle/scene/BattleScene.h"
+#include "data/player/LocalData.h"
 #include "engine/assets/ResourceStore.h"
 #include "engine/core/Random.h"
 #include "engine/render/RenderOutput.h"
@@ -34,6 +35,7 @@ class StageWindowFixture : public OffscreenWindowTest {
         engine::RenderOutput::Main().SetBackend(std::make_unique<engine::SdlRenderer>(
             *window_, GameSprites(), engine::FindFontFile(engine::kGameFontFamily)));
         engine::Random::InitState(1);
+        LocalData::SetisLaucherEntryLevel(false);  // no tutorial over the board
         ctrl = BattleScene::Build();
         ASSERT_NE(ctrl, nullptr);
         BattleScene::EnterStage(*ctrl, 1);

@@ -7,6 +7,7 @@
 #include "battle/balls/BallSystem.h"
 #include "battle/board/GameData.h"
 #include "battle/scene/BattleScene.h"
+#include "data/player/LocalData.h"
 #include "engine/core/Random.h"
 #include "engine/time/Time.h"
 #include "foundation/events/GEM.h"
@@ -23,6 +24,7 @@ class BattleHudTest : public UiFixture {
         // The interface draws over the battle and its touch pad, as the scene orders them.
         canvas->SetSortingOrder(1);
         engine::Random::InitState(3);
+        LocalData::SetisLaucherEntryLevel(false);  // no tutorial over the board
         ctrl = BattleScene::Build();
         ASSERT_NE(ctrl, nullptr);
         BattleScene::EnterStage(*ctrl, 1);
