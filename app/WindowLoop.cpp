@@ -13,6 +13,7 @@
 #include "engine/sdl/SdlWindow.h"
 #include "engine/time/Engine.h"
 #include "startup/GameSprites.h"
+#include "startup/LaunchScript.h"
 
 namespace zumzum {
 namespace {
@@ -34,16 +35,18 @@ int RunScreenshot(engine::SdlWindow& window, engine::SdlInputPump& input, const 
     return 0;
 }
 
-// The battle of --stage, when one is asked for; false when its scene cannot be built.
-bool OpenStage(const WindowOptions& options) {
-    if (options.play.stage <= 0) return true;
+// The game scene: the battle of --stage at once, or else the launch; false when the scene cannot be built.
+bool OpenGame(const WindowOptions& options) {
     if (options.seeded) engine::Random::InitState(options.play.seed);
     GameCtrl* ctrl = BattleScene::Build();
     if (ctrl == nullptr) {
         std::fputs("zumzum: the battle scene cannot be built\n", stderr);
         return false;
     }
-    BattleScene::EnterStage(*ctrl, options.play.stage);
+    if (options.play.stage > 0)
+        BattleScene::EnterStage(*ctrl, options.play.stage);
+    else
+        LaunchScript::Create();
     return true;
 }
 
@@ -93,11 +96,11 @@ int RunWindowLoop(const WindowOptions& options) {
             return 1;
         }
         if (!options.headless) std::fputs("zumzum: no display; running without a window\n", stderr);
-        if (!OpenStage(options)) return 1;
+        if (!OpenGame(options)) return 1;
         TickHeadless(options.frames);
         return 0;
     }
-    if (!OpenStage(options)) return 1;
+    if (!OpenGame(options)) return 1;
     engine::RenderOutput& output = engine::RenderOutput::Main();
     output.SetBackend(std::make_unique<engine::SdlRenderer>(*window, GameSprites(),
                                                             engine::FindFontFile(engine::kGameFontFamily)));

@@ -14,7 +14,8 @@ struct WindowOptions {
     std::string screenshot;
     int frames = 30;
     /// With --autoplay, stage N (--stage) is played headless from the seed (--seed) to its result; without
-    /// it, stage N opens for the player (in the window, or headless for --frames frames).
+    /// it, stage N opens for the player (in the window, or headless for --frames frames). Without --stage
+    /// the game starts at the launch.
     bool autoplay = false;
     AutoplayOptions play;
     /// --seed was given: the battle's generator starts from it.

@@ -1,5 +1,5 @@
-// The game's entry point. Until the screens exist it finds, loads and checks everything the game needs (the
-// assets, the player's store, the settings, the tables and the templates) and reports what stands.
+// The game's entry point: it finds, loads and checks everything the game needs (the assets, the player's
+// store, the settings, the tables and the templates), reports what stands, then runs the game scene.
 #include <CLI/CLI.hpp>
 #include <string>
 
@@ -17,6 +17,12 @@ Exit codes: 0 ready; 1 the game's data (assets, settings, tables, templates) can
   2 the player's store cannot be opened for reading and writing.)";
 
 }  // namespace
+
+// A sanitizer build leaves out of its leak report what the system's message-bus library, which SDL starts
+// for the window, keeps until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
 
 int main(int argc, char** argv) {
     CLI::App app{"Zumzum: a portrait ball-bounce battle game"};

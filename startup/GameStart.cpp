@@ -82,7 +82,7 @@ StartExit StartGame(const StartOptions& options) {
     for (const auto& [step, loadedLine] : steps)
         ready = Report(step, loadedLine) && ready;
     if (!ready) return StartExit::GameDataUnusable;
-    Say("the battle and the screens are not built yet, so there is nothing to play.");
+    Say("the home screens are not built yet: the launch goes straight to a stage.");
     return StartExit::Ready;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "foundation/resources/LoadManager.h"
 #include "foundation/resources/ResourceInfo.h"
 #include "foundation/resources/ResourceType.h"
@@ -24,6 +25,9 @@ StepResult InstanceObjectTemplates() {
         result.Record("object template", id, copy != nullptr, problems);
         if (copy) engine::Object::Destroy(copy);
     }
+    // The copies go now, not at the first frame's end: until then their components (the layer roots, the
+    // avatar) would stand in for the scene's own.
+    engine::World::Current().FlushDestroyed();
     return result;
 }
 

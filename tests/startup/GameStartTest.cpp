@@ -236,7 +236,7 @@ TEST_P(GameStartFailure, IsOneLineWithTheFileTheCauseAndTheExitCode) {
     const std::string line = "zumzum: " + WithFolders(c.line, m_start, m_start.program);
     EXPECT_EQ(run.err, line + "\n");
     EXPECT_EQ(run.out.find(c.unsaid), std::string::npos) << run.out;
-    EXPECT_EQ(run.out.find("nothing to play"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("straight to a stage"), std::string::npos) << run.out;
     if (storeExisted) {
         std::ifstream after(damagedStore, std::ios::binary);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(after), std::istreambuf_iterator<char>()),

@@ -7,38 +7,19 @@
 
 #include "battle/GameCtrl.h"
 #include "battle/player/PlayerCtrl.h"
-#include "engine/assets/ResourceStore.h"
+#include "battle/scene/SceneFixture.h"
 #include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
-#include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/WorldCanvas.h"
 #include "engine/ui/Canvas.h"
-#include "foundation/resources/BuiltInResources.h"
 #include "foundation/timers/DelayFunction.h"
-#include "support/EngineTest.h"
-#include "support/GeneratedTables.h"
-#include "ui/widgets/CanvasWidth.h"
 #include "ui/widgets/LayerControl.h"
 
 namespace zumzum::test {
 namespace {
 
-class BattleSceneTest : public EngineTest {
-  protected:
-    static void SetUpTestSuite() {
-        BuiltInResources::UseRoot(engine::ResourceStore::DefaultRoot());
-        GeneratedTables::Install();
-    }
-    void SetUp() override {
-        EngineTest::SetUp();
-        engine::Screen::SetSize(540, 960);
-    }
-    void TearDown() override {
-        CanvasWidth::ResetMetrics();
-        EngineTest::TearDown();
-    }
-};
+class BattleSceneTest : public SceneFixture {};
 
 TEST_F(BattleSceneTest, BuildsTheLayerRootsInTheirDrawingOrderWithOverlayOnTop) {
     ASSERT_NE(BattleScene::Build(), nullptr);
