@@ -12,11 +12,23 @@
 #include "battle/balls/BallSystem.h"
 #include "battle/board/GameData.h"
 #include "battle/monsters/BaseMonster.h"
+#include "battle/scene/BattleScene.h"
+#include "data/player/LocalData.h"
+#include "engine/assets/ResourceStore.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderOutput.h"
+#include "engine/sdl/FontLookup.h"
+#include "engine/sdl/SdlRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
-#include "support/StageWindowFixture.h"
+#include "foundation/resources/BuiltInResources.h"
+#include "startup/GameSprites.h"
+#include "support/GeneratedTables.h"
+#include "support/LocalDataScope.h"
+#include "tests/battle/scene/StageWindowFixture.h"
+#include "ui/widgets/CanvasWidth.h"
 
 namespace zumzum::test {
 namespace {
@@ -33,10 +45,6 @@ class StageWindowTest : public StageWindowFixture {
     void SetUp() override {
         StageWindowFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        Frames(60);  // the pieces' entry flashes fade
-        // The introductions of the stage's first monster kinds cover the board until they close.
-        for (int i = 0; i < 600 && ctrl->monsterShowTipsParent->childCount() > 0; ++i)
-            Frames(1);
         camera = engine::Camera::main();
         ASSERT_NE(camera, nullptr);
     }
@@ -47,11 +55,6 @@ class StageWindowTest : public StageWindowFixture {
         const engine::Rect local = rect.rect();
         return ScreenOf(rect.TransformPoint(
             engine::Vector3{local.x + local.width * fraction.x, local.y + local.height * fraction.y, 0}));
-    }
-    engine::Picture Frame() const {
-        std::optional<engine::Picture> frame = window_->ReadFrame();
-        EXPECT_TRUE(frame.has_value());
-        return frame.value_or(engine::Picture{});
     }
     static Color ColourOf(const engine::Transform& object) {
         auto* image = object.gameObject()->GetComponent<engine::Image>();

@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/events/GEM.h"
-#include "support/StageWindowFixture.h"
+#include "tests/battle/scene/StageWindowFixture.h"
 #include "ui/panels/PanelGame.h"
 
 namespace zumzum::test {
@@ -50,9 +50,7 @@ class BattleHudScreenshotTest : public StageWindowFixture {
     /// The frame drawn now, with no time passing.
     engine::Picture Draw() {
         Frames(1, 0);
-        std::optional<engine::Picture> frame = window_->ReadFrame();
-        EXPECT_TRUE(frame.has_value());
-        return frame.value_or(engine::Picture{});
+        return Frame();
     }
 };
 

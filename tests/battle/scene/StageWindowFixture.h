@@ -1,10 +1,10 @@
 #pragma once
-// Stage 1 of the game's own scene in a hidden window: the renderer with the game's sprites and font, the
-// scene built, the stage entered and its first turn started. Skips without a display; a subclass's SetUp
-// checks IsSkipped() and HasFatalFailure() after this one's.
+// Stage 1 in a hidden window as the game builds and draws it, its first turn started and the pieces' entry
+// played, without the first launch's tutorial or the monster introductions; skips without a display.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "battle/GameCtrl.h"
 #include "battle/scene/BattleScene.h"
@@ -42,10 +42,21 @@ class StageWindowFixture : public OffscreenWindowTest {
         for (int i = 0; i < 1200 && !ctrl->isCanShoot; ++i)
             Frames(1);
         ASSERT_TRUE(ctrl->isCanShoot) << "the first turn never started";
+        Frames(60);  // the pieces' entry flashes fade
+        // The introductions of the stage's first monster kinds cover the board until they close.
+        for (int i = 0; i < 600 && ctrl->monsterShowTipsParent->childCount() > 0; ++i)
+            Frames(1);
     }
     void TearDown() override {
         OffscreenWindowTest::TearDown();
         CanvasWidth::ResetMetrics();
+    }
+
+    /// The last frame drawn.
+    engine::Picture Frame() const {
+        std::optional<engine::Picture> frame = window_->ReadFrame();
+        EXPECT_TRUE(frame.has_value());
+        return frame.value_or(engine::Picture{});
     }
 
     LocalDataScope store;
