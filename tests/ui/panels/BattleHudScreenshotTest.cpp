@@ -4,28 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "battle/GameCtrl.h"
-#include "battle/scene/BattleScene.h"
-#include "engine/assets/ResourceStore.h"
-#include "engine/core/Random.h"
-#include "engine/render/RenderOutput.h"
-#include "engine/sdl/FontLookup.h"
-#include "engine/sdl/SdlRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/events/GEM.h"
-#include "foundation/resources/BuiltInResources.h"
-#include "startup/GameSprites.h"
-#include "support/GeneratedTables.h"
-#include "support/LocalDataScope.h"
-#include "support/OffscreenWindowTest.h"
+#include "tests/battle/scene/StageWindowFixture.h"
 #include "ui/panels/PanelGame.h"
-#include "ui/widgets/CanvasWidth.h"
 
 namespace zumzum::test {
 namespace {
@@ -36,30 +22,12 @@ struct PixelRect {
     bool Contains(int x, int y) const { return x >= x0 && x < x1 && y >= y0 && y < y1; }
 };
 
-class BattleHudScreenshotTest : public OffscreenWindowTest {
+class BattleHudScreenshotTest : public StageWindowFixture {
   protected:
-    static void SetUpTestSuite() {
-        BuiltInResources::UseRoot(engine::ResourceStore::DefaultRoot());
-        GeneratedTables::Install();
-    }
     void SetUp() override {
-        OffscreenWindowTest::SetUp();
-        if (IsSkipped()) return;
-        engine::RenderOutput::Main().SetBackend(std::make_unique<engine::SdlRenderer>(
-            *window_, GameSprites(), engine::FindFontFile(engine::kGameFontFamily)));
-        GEM::instance()->Clear();
-        engine::Random::InitState(1);
-        ctrl = BattleScene::Build();
-        ASSERT_NE(ctrl, nullptr);
-        BattleScene::EnterStage(*ctrl, 1);
-        for (int i = 0; i < 1200 && !ctrl->isCanShoot; ++i)
-            Frames(1);
-        ASSERT_TRUE(ctrl->isCanShoot) << "the first turn never started";
+        StageWindowFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         ASSERT_NE(ctrl->gameUI, nullptr);
-    }
-    void TearDown() override {
-        OffscreenWindowTest::TearDown();
-        CanvasWidth::ResetMetrics();
     }
 
     static PixelRect OnScreen(const engine::Component& element) {
@@ -82,13 +50,8 @@ class BattleHudScreenshotTest : public OffscreenWindowTest {
     /// The frame drawn now, with no time passing.
     engine::Picture Draw() {
         Frames(1, 0);
-        std::optional<engine::Picture> frame = window_->ReadFrame();
-        EXPECT_TRUE(frame.has_value());
-        return frame.value_or(engine::Picture{});
+        return Frame();
     }
-
-    LocalDataScope store;
-    GameCtrl* ctrl = nullptr;
 };
 
 TEST_F(BattleHudScreenshotTest, ThePauseButtonTheBallCountAndADamageTextAreDrawnOverTheBattle) {
