@@ -27,6 +27,7 @@
 #include "foundation/timers/DelayFunction.h"
 #include "foundation/utils/CommonFunction.h"
 #include "foundation/utils/Commonfun.h"
+#include "services/analytics/LogEvent.h"
 #include "ui/panels/PanelGame.h"
 #include "ui/panels/PanelResult.h"
 #include "ui/panels/PanelResurgence.h"
@@ -391,6 +392,8 @@ void GameCtrl::ShowResult(bool isPass) {
 }
 
 void GameCtrl::OnResurgenceCallBack(eResurgenceType type) {
+    const Data& data = *Data::Instance();
+    LogEvent::I().Level_Revive(data.HomeLevelIndex, GameData::CurStageLayer - 1, data.isNewUsed());
     if (type == eResurgenceType::eDiamond) MonsterCtrl::ResurgenceElimMonster();
     m_gameState = EGameState::ePlayering;
     if (PlayerCtrl* player = PlayerCtrl::Current()) player->PlayerResurgence(type == eResurgenceType::eVideo);

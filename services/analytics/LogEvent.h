@@ -52,11 +52,20 @@ class LogEvent {
     void Level_Victory(int levelID, int duration, int layerCount, int modelNum, int winStreak, bool isNew);
     /// "Level_Fail": Level_ID, WinStreak (before its reset), ModelNum, ModelResidual, Level_num, IsNew.
     void Level_Fail(int levelID, int ModelNum, int ModelResidual, int layerCount, int winStreak, bool isNew);
+    /// "Level_Quit": Level_ID, duration, Level_num, WinStreak, IsNew (leaving through the quit dialog).
+    void Level_Quit(int levelID, int duration, int layerCount, int winStreak, bool isNew);
+    /// "Level_Revive", "Game_Pause": Level_ID, Level_num, IsNew.
+    void Level_Revive(int levelID, int layerCount, bool isNew);
+    void Game_Pause(int levelID, int layerCount, bool isNew);
+    /// "Game_Pause_Close": Type (how the pause closed), Level_ID, Level_num, IsNew.
+    void Game_Pause_Close(const std::string& closeType, int levelID, int layerCount, bool isNew);
 
   private:
     LogEvent() = default;
     LogEvent& Put(std::string_view key, AnalyticsValue value);
     void SendUser(UserPropertyOp op);
+    /// A record of Level_ID, Level_num and IsNew under that name.
+    void SendStageMoment(std::string_view name, int levelID, int layerCount, bool isNew);
 
     std::string _keySend;
     AnalyticsFields _keyValuePairs;

@@ -1,12 +1,15 @@
 #include "ui/panels/PanelPause.h"
 
+#include "battle/board/GameData.h"
 #include "battle/skills/SkillSystem.h"
+#include "data/player/Data.h"
 #include "data/player/LocalData.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 #include "foundation/audio/AudioControl.h"
 #include "foundation/events/DispathMethod.h"
 #include "foundation/events/GEM.h"
+#include "services/analytics/LogEvent.h"
 #include "ui/panels/ItemSkill.h"
 #include "ui/panels/PanelQuitTips.h"
 #include "ui/widgets/LayerControl.h"
@@ -30,6 +33,8 @@ void PanelPause::SetInit() {
     engine::Time::SetTimeScale(0);
     CreateSkillList(SkillSystem::Instance()->SkillIDs());
     UpdateSoundImage();
+    const Data& data = *Data::Instance();
+    LogEvent::I().Game_Pause(data.HomeLevelIndex, GameData::CurStageLayer - 1, data.isNewUsed());
 }
 
 void PanelPause::CreateSkillList(const std::vector<int>& ids) {
@@ -42,9 +47,12 @@ void PanelPause::UpdateSoundImage() {
         image->SetSprite(std::string(AnySoundOn() ? kSoundOn : kSoundOff));
 }
 
-void PanelPause::OnHide(const std::string&) {
+void PanelPause::OnHide(const std::string& closeType) {
     engine::Time::SetTimeScale(curTimeScale);
     PanelClose();
+    const Data& data = *Data::Instance();
+    LogEvent::I().Game_Pause_Close(closeType, data.HomeLevelIndex, GameData::CurStageLayer - 1,
+                                   data.isNewUsed());
 }
 
 void PanelPause::Btn_Close() {

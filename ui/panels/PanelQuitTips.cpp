@@ -1,9 +1,13 @@
 #include "ui/panels/PanelQuitTips.h"
 
 #include "battle/GameCtrl.h"
+#include "battle/board/GameData.h"
+#include "data/player/Data.h"
+#include "data/player/LocalData.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
+#include "services/analytics/LogEvent.h"
 #include "ui/panels/ItemTopBar.h"
 #include "ui/panels/PanelLoadingLevel.h"
 #include "ui/widgets/LayerControl.h"
@@ -32,6 +36,9 @@ void PanelQuitTips::Btn_Exit() {
     if (group != nullptr) group->SetBlocksRaycasts(false);
     Commonfun::PlayAudio(kCloseSound);
     engine::Time::SetTimeScale(1);
+    const Data& data = *Data::Instance();
+    LogEvent::I().Level_Quit(data.HomeLevelIndex, GameData::GetGameDurationTime(),
+                             GameData::CurStageLayer - 1, LocalData::WinStreak(), data.isNewUsed());
     // The controller of the battle being left, taken now: the step must not build a new one.
     const engine::Ref<GameCtrl> battle = GameCtrl::Instance();
     if (PanelLoadingLevel* bar = PanelLoadingLevel::Create())

@@ -1,9 +1,13 @@
 // The turn cycle on a tiny stage: the first turn after the entry, the ball phase's end, the monster phase's
 // waits and the next layer; the pass check and the player's death.
+#include <algorithm>
+
 #include "SkillConfigInfo.gen.h"
 #include "battle/skills/SkillSystem.h"
 #include "battle/turn/TurnFixture.h"
 #include "data/player/Data.h"
+#include "services/analytics/LogEvent.h"
+#include "support/RecordingAnalyticsSink.h"
 #include "ui/panels/PanelSelectSkill.h"
 
 namespace zumzum::test {
@@ -101,7 +105,17 @@ TEST_F(TurnCycleTest, DeathIsActedOnAtTheMoveStepOnly) {
     ASSERT_EQ(Offers().size(), 1u);
     ads->ready = true;
     Offers()[0]->OnVideoResurgenceClick();
+    auto owned = std::make_unique<RecordingAnalyticsSink>();
+    const RecordingAnalyticsSink& sink = *owned;
+    LogEvent::I().SetSink(std::move(owned));
     ads->Close("succ");
+    const auto revive = std::find_if(sink.records.begin(), sink.records.end(),
+                                     [](const AnalyticsRecord& r) { return r.eventName == "Level_Revive"; });
+    ASSERT_NE(revive, sink.records.end());
+    const AnalyticsValue* layers = revive->fields.Find("Level_num");
+    ASSERT_NE(layers, nullptr);
+    EXPECT_EQ(ToText(*layers), std::to_string(layer - 1));
+    LogEvent::I().SetSink(nullptr);
     EXPECT_EQ(ctrl->m_gameState, EGameState::ePlayering);
     EXPECT_TRUE(ctrl->isCanShoot);
     EXPECT_EQ(GameData::CurStageLayer, layer) << "the interrupted monster phase is not resumed";

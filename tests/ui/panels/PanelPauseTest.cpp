@@ -19,6 +19,8 @@
 #include "engine/ui/Text.h"
 #include "foundation/audio/AudioControl.h"
 #include "foundation/events/DispathMethod.h"
+#include "services/analytics/LogEvent.h"
+#include "support/RecordingAnalyticsSink.h"
 #include "support/UiDriver.h"
 #include "tests/ui/panels/BattleHudFixture.h"
 #include "ui/panels/ItemSkill.h"
@@ -85,6 +87,34 @@ TEST_F(PanelPauseTest, ResumingGivesBackTheTimeScaleThePauseFound) {
         EXPECT_EQ(UiDriver::Find<PanelPause>(kPause), nullptr);
         EXPECT_EQ(UiDriver::Find<PanelQuitTips>(kQuit), nullptr);
     }
+}
+
+TEST_F(PanelPauseTest, ThePauseHowItClosedAndALeaveAreRecorded) {
+    auto owned = std::make_unique<RecordingAnalyticsSink>();
+    const RecordingAnalyticsSink& sink = *owned;
+    LogEvent::I().SetSink(std::move(owned));
+    const int layers = GameData::CurStageLayer - 1;
+    ASSERT_NE(Pause(1), nullptr);
+    ASSERT_TRUE(TapButton(std::string(kPause) + "/Window/Btn_Close"));
+    Step(6);
+    ASSERT_NE(Pause(1), nullptr);
+    ASSERT_TRUE(TapButton(std::string(kPause) + "/Window/Btn_Home"));
+    ASSERT_TRUE(TapButton(std::string(kQuit) + "/Window/Btn_Exit"));
+    std::vector<std::string> shown;
+    for (const AnalyticsRecord& record : sink.records) {
+        const bool stageRecord =
+            record.eventName.rfind("Level_", 0) == 0 || record.eventName.rfind("Game_", 0) == 0;
+        if (record.userOp || !stageRecord) continue;
+        std::string line = record.eventName;
+        for (const auto& [key, value] : record.Pairs())
+            if (key != "duration" && key != "IsNew") line += " " + key + "=" + ToText(value);
+        shown.push_back(line);
+    }
+    const std::string where = " Level_ID=1 Level_num=" + std::to_string(layers);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Game_Pause" + where, "Game_Pause_Close Type=Back" + where,
+                                               "Game_Pause" + where, "Game_Pause_Close Type=Home" + where,
+                                               "Level_Quit" + where + " WinStreak=0"}));
+    LogEvent::I().SetSink(nullptr);
 }
 
 // Two taps on the same button, within one frame or in two.
