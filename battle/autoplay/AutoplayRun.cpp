@@ -7,10 +7,12 @@
 #include "battle/autoplay/AutoAim.h"
 #include "battle/autoplay/AutoplayPanels.h"
 #include "battle/autoplay/BoardHash.h"
+#include "battle/autoplay/FlightWatchdog.h"
 #include "battle/balls/BallSystem.h"
 #include "battle/board/GameData.h"
 #include "battle/player/PlayerCtrl.h"
 #include "battle/scene/BattleScene.h"
+#include "battle/skills/ComboSystem.h"
 #include "engine/core/Random.h"
 #include "engine/device/Screen.h"
 #include "engine/time/Engine.h"
@@ -97,7 +99,7 @@ class Session {
             DragAlong(*ctrl_.ballStartPoint, AutoAim::BestDirection(*ctrl_.ballStartPoint));
             if (!ctrl_.isCanShoot) {
                 ++turn_;
-                ballsOut_ = 0;
+                flight_.Restart();
                 watchdog_ = false;
                 return true;
             }
@@ -108,12 +110,11 @@ class Session {
 
     void WatchBalls() {
         BallSystem* balls = BallSystem::Instance();
-        if (balls->HoldBallCount() >= balls->TotalBallCount()) return;
-        ballsOut_ += engine::Time::deltaTime();
-        if (ballsOut_ <= options_.watchdogSeconds) return;
+        const bool ballsOut = balls->HoldBallCount() < balls->TotalBallCount();
+        if (!flight_.Watch(engine::Time::deltaTime(), ballsOut, ComboSystem::Instance()->ComboCount()))
+            return;
         balls->ReturnAllBalls(false);
         watchdog_ = true;
-        ballsOut_ = 0;
     }
 
     void WriteTurnLine() {
@@ -136,7 +137,7 @@ class Session {
     AutoplayPanels panels_{options_.seed};
     std::optional<bool> result_;
     int turn_ = 0;
-    float ballsOut_ = 0;
+    FlightWatchdog flight_{options_.watchdogSeconds};
     bool watchdog_ = false;
 };
 

@@ -11,7 +11,7 @@ struct AutoplayOptions {
     uint32_t seed = 0;
     /// Turns after which a stage that neither passed nor lost is given up.
     int turnBound = 400;
-    /// Game seconds a turn's balls may stay out before the watchdog recalls them.
+    /// Game seconds a turn's balls may stay out with no new combo before the watchdog recalls them.
     float watchdogSeconds = 60;
 };
 
