@@ -152,7 +152,7 @@ class Session {
 int AutoplayRun::Run(const AutoplayOptions& options, std::FILE* out) {
     engine::Random::InitState(options.seed);
     GameCtrl* ctrl = BattleScene::Build();
-    if (ctrl == nullptr || !ctrl->ballStartPoint) {
+    if (ctrl == nullptr) {
         std::fputs("autoplay: the battle scene cannot be built\n", stderr);
         return kNotStarted;
     }
@@ -162,6 +162,10 @@ int AutoplayRun::Run(const AutoplayOptions& options, std::FILE* out) {
 
 int AutoplayRun::PlayOn(GameCtrl& ctrl, const AutoplayOptions& options, std::FILE* out,
                         AutoplayFrameObserver afterFrame) {
+    if (!ctrl.ballStartPoint) {
+        std::fputs("autoplay: the battle scene has no launch point\n", stderr);
+        return kNotStarted;
+    }
     return Session(options, out, ctrl, std::move(afterFrame)).Play();
 }
 
