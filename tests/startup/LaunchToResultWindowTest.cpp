@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,28 +19,21 @@
 #include "battle/scene/BattleScene.h"
 #include "data/player/Data.h"
 #include "data/player/LocalData.h"
-#include "engine/assets/ResourceStore.h"
 #include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/render/RenderOutput.h"
 #include "engine/sdl/FontLookup.h"
-#include "engine/sdl/SdlRenderer.h"
 #include "engine/ui/Text.h"
-#include "foundation/resources/BuiltInResources.h"
-#include "startup/GameSprites.h"
 #include "startup/LaunchScript.h"
-#include "support/GeneratedTables.h"
+#include "support/GameWindowTest.h"
 #include "support/LitShare.h"
 #include "support/LocalDataScope.h"
-#include "support/OffscreenWindowTest.h"
 #include "ui/panels/PanelGame.h"
 #include "ui/panels/PanelLoading.h"
 #include "ui/panels/PanelResult.h"
 #include "ui/panels/PanelResurgence.h"
 #include "ui/panels/PanelSelectSkill.h"
 #include "ui/panels/PanelStageGuide.h"
-#include "ui/widgets/CanvasWidth.h"
 
 namespace zumzum::test {
 namespace {
@@ -67,17 +59,11 @@ bool Dark(engine::Color c) {
     return std::max({c.r, c.g, c.b}) < 0.3f;
 }
 
-class LaunchToResultWindowTest : public OffscreenWindowTest, public testing::WithParamInterface<LaunchCase> {
+class LaunchToResultWindowTest : public GameWindowTest, public testing::WithParamInterface<LaunchCase> {
   protected:
-    static void SetUpTestSuite() {
-        BuiltInResources::UseRoot(engine::ResourceStore::DefaultRoot());
-        GeneratedTables::Install();
-    }
     void SetUp() override {
-        OffscreenWindowTest::SetUp();
+        GameWindowTest::SetUp();
         if (IsSkipped()) return;
-        engine::RenderOutput::Main().SetBackend(std::make_unique<engine::SdlRenderer>(
-            *window_, GameSprites(), engine::FindFontFile(engine::kGameFontFamily)));
         const LaunchCase& c = GetParam();
         LocalData::SetisLaucherEntryLevel(c.firstLaunch);
         Data::Instance()->HomeLevelIndex = c.pickedStage;
@@ -88,8 +74,7 @@ class LaunchToResultWindowTest : public OffscreenWindowTest, public testing::Wit
     }
     void TearDown() override {
         Data::Instance()->HomeLevelIndex = 0;
-        OffscreenWindowTest::TearDown();
-        CanvasWidth::ResetMetrics();
+        GameWindowTest::TearDown();
     }
 
     /// Keeps the last frame as a PNG in the working folder and hands it back.
@@ -143,10 +128,12 @@ class LaunchToResultWindowTest : public OffscreenWindowTest, public testing::Wit
             if (!offer->IsResolved()) return offer;
         return nullptr;
     }
-    static engine::Component& Node(const engine::Component& panel, const char* path) {
-        engine::Transform* node = panel.transform()->Find(path);
+    /// LitShare of the panel's element at that path; 0, and a failure, when it has none.
+    static float LitShareAt(const engine::Picture& frame, const engine::Component& panel, const char* path,
+                            float level) {
+        const engine::Transform* node = panel.transform()->Find(path);
         EXPECT_NE(node, nullptr) << path;
-        return node != nullptr ? *node : const_cast<engine::Component&>(panel);
+        return node != nullptr ? LitShare(frame, *node, level) : 0;
     }
     static bool HasFont() { return !engine::FindFontFile(engine::kGameFontFamily).empty(); }
 
@@ -190,7 +177,7 @@ class LaunchToResultWindowTest : public OffscreenWindowTest, public testing::Wit
             EXPECT_GT(LitShare(frame, *offer->countDownLabel), 0.05f) << "the seconds are drawn";
         }
         for (const char* button : {"btn_video", "btn_diamond", "btn_close"})
-            EXPECT_GT(LitShare(frame, Node(*offer, button), 0.35f), 0.5f) << button;
+            EXPECT_GT(LitShareAt(frame, *offer, button, 0.35f), 0.5f) << button;
     }
 
     static void CheckResult(const engine::Picture& frame, bool pass) {
@@ -198,10 +185,10 @@ class LaunchToResultWindowTest : public OffscreenWindowTest, public testing::Wit
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->isPass(), std::optional<bool>(pass));
         for (const char* element : {"Title", "Btn_Continue", "Exp/Bar"})
-            EXPECT_GT(LitShare(frame, Node(*panel, element), 0.15f), 0.5f) << element;
+            EXPECT_GT(LitShareAt(frame, *panel, element, 0.15f), 0.5f) << element;
         if (!HasFont()) return;
         for (const char* label : {"Level", "Layers/Count"})
-            EXPECT_GT(LitShare(frame, Node(*panel, label), 0.15f), 0.02f) << label;
+            EXPECT_GT(LitShareAt(frame, *panel, label, 0.15f), 0.02f) << label;
     }
 
     LocalDataScope store;
