@@ -4,19 +4,28 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/GameCtrl.h"
 #include "battle/scene/BattleScene.h"
+#include "engine/assets/ResourceStore.h"
 #include "engine/core/Random.h"
+#include "engine/render/RenderOutput.h"
+#include "engine/sdl/FontLookup.h"
+#include "engine/sdl/SdlRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/events/GEM.h"
-#include "support/GameWindowTest.h"
+#include "foundation/resources/BuiltInResources.h"
+#include "startup/GameSprites.h"
+#include "support/GeneratedTables.h"
 #include "support/LocalDataScope.h"
+#include "support/OffscreenWindowTest.h"
 #include "ui/panels/PanelGame.h"
+#include "ui/widgets/CanvasWidth.h"
 
 namespace zumzum::test {
 namespace {
@@ -27,11 +36,17 @@ struct PixelRect {
     bool Contains(int x, int y) const { return x >= x0 && x < x1 && y >= y0 && y < y1; }
 };
 
-class BattleHudScreenshotTest : public GameWindowTest {
+class BattleHudScreenshotTest : public OffscreenWindowTest {
   protected:
+    static void SetUpTestSuite() {
+        BuiltInResources::UseRoot(engine::ResourceStore::DefaultRoot());
+        GeneratedTables::Install();
+    }
     void SetUp() override {
-        GameWindowTest::SetUp();
+        OffscreenWindowTest::SetUp();
         if (IsSkipped()) return;
+        engine::RenderOutput::Main().SetBackend(std::make_unique<engine::SdlRenderer>(
+            *window_, GameSprites(), engine::FindFontFile(engine::kGameFontFamily)));
         GEM::instance()->Clear();
         engine::Random::InitState(1);
         ctrl = BattleScene::Build();
@@ -42,6 +57,11 @@ class BattleHudScreenshotTest : public GameWindowTest {
         ASSERT_TRUE(ctrl->isCanShoot) << "the first turn never started";
         ASSERT_NE(ctrl->gameUI, nullptr);
     }
+    void TearDown() override {
+        OffscreenWindowTest::TearDown();
+        CanvasWidth::ResetMetrics();
+    }
+
     static PixelRect OnScreen(const engine::Component& element) {
         const auto corners = element.GetComponent<engine::RectTransform>()->GetWorldCorners();
         return {static_cast<int>(corners[0].x), static_cast<int>(corners[0].y),
