@@ -35,19 +35,29 @@ int RunScreenshot(engine::SdlWindow& window, engine::SdlInputPump& input, const 
     return 0;
 }
 
-// The game scene: the battle of --stage at once, or else the launch; false when the scene cannot be built.
-bool OpenGame(const WindowOptions& options) {
-    if (options.seeded) engine::Random::InitState(options.play.seed);
+// The game scene: the battle of --stage at once, or else the launch; null when the scene cannot be built. An
+// autoplay always starts its generator from the seed, so that a seed replays the same run.
+GameCtrl* OpenGame(const WindowOptions& options) {
+    if (options.seeded || options.autoplay) engine::Random::InitState(options.play.seed);
     GameCtrl* ctrl = BattleScene::Build();
     if (ctrl == nullptr) {
         std::fputs("zumzum: the battle scene cannot be built\n", stderr);
-        return false;
+        return nullptr;
     }
     if (options.play.stage > 0)
         BattleScene::EnterStage(*ctrl, options.play.stage);
     else
         LaunchScript::Create();
-    return true;
+    return ctrl;
+}
+
+// The autoplay's fixed frames shown at the pace of real time; closing the window stops the run.
+AutoplayFrameObserver Watched(engine::SdlInputPump& input) {
+    return [&input, due = engine::SdlWindow::Now()]() mutable {
+        due += kFrameSeconds;
+        engine::SdlWindow::Sleep(due - engine::SdlWindow::Now());
+        return input.Pump();
+    };
 }
 
 void RunUntilClosed(engine::SdlInputPump& input) {
@@ -75,10 +85,11 @@ void AddWindowOptions(CLI::App& app, WindowOptions& options) {
             options.seeded = true;
         },
         "Seeds the random generator of the battle");
-    app.add_flag("--autoplay", options.autoplay,
-                 "Play --stage headless to its result, one line per turn (exit 3: neither passed nor lost)")
-        ->needs("--stage")
-        ->needs("--headless");
+    app.add_flag(
+           "--autoplay", options.autoplay,
+           "Play --stage (or, without it, from the launch) to its result, one line per turn; shown in the "
+           "window unless --headless (exit 3: neither passed nor lost)")
+        ->excludes("--screenshot");
 }
 
 int RunWindowLoop(const WindowOptions& options) {
@@ -87,7 +98,6 @@ int RunWindowLoop(const WindowOptions& options) {
         std::fputs("zumzum: --screenshot needs a window; it cannot be taken with --headless\n", stderr);
         return 1;
     }
-    if (options.autoplay) return AutoplayRun::Run(options.play, stdout);
     std::unique_ptr<engine::SdlWindow> window;
     if (!options.headless) window = engine::SdlWindow::Open({.hidden = screenshot});
     if (!window) {
@@ -96,11 +106,14 @@ int RunWindowLoop(const WindowOptions& options) {
             return 1;
         }
         if (!options.headless) std::fputs("zumzum: no display; running without a window\n", stderr);
-        if (!OpenGame(options)) return 1;
+        GameCtrl* ctrl = OpenGame(options);
+        if (ctrl == nullptr) return 1;
+        if (options.autoplay) return AutoplayRun::PlayOn(*ctrl, options.play, stdout);
         TickHeadless(options.frames);
         return 0;
     }
-    if (!OpenGame(options)) return 1;
+    GameCtrl* ctrl = OpenGame(options);
+    if (ctrl == nullptr) return 1;
     engine::RenderOutput& output = engine::RenderOutput::Main();
     output.SetBackend(std::make_unique<engine::SdlRenderer>(*window, GameSprites(),
                                                             engine::FindFontFile(engine::kGameFontFamily)));
@@ -110,7 +123,10 @@ int RunWindowLoop(const WindowOptions& options) {
         code = RunScreenshot(*window, input, options);
     } else {
         engine::SdlAudioBackend::Install();
-        RunUntilClosed(input);
+        if (options.autoplay)
+            code = AutoplayRun::PlayOn(*ctrl, options.play, stdout, Watched(input));
+        else
+            RunUntilClosed(input);
     }
     output.SetBackend(nullptr);
     return code;

@@ -13,9 +13,9 @@ struct WindowOptions {
     /// When set, the window is hidden and the frame after `frames` frames is written here as PNG.
     std::string screenshot;
     int frames = 30;
-    /// With --autoplay, stage N (--stage) is played headless from the seed (--seed) to its result; without
-    /// it, stage N opens for the player (in the window, or headless for --frames frames). Without --stage
-    /// the game starts at the launch.
+    /// Without --stage the game starts at the launch. With --autoplay the game is played from the seed
+    /// (--seed) to its result, shown in the window unless headless; without it, stage N opens for the
+    /// player (in the window, or headless for --frames frames).
     bool autoplay = false;
     AutoplayOptions play;
     /// --seed was given: the battle's generator starts from it.
@@ -26,7 +26,8 @@ struct WindowOptions {
 void AddWindowOptions(CLI::App& app, WindowOptions& options);
 
 /// Runs the frames the options ask for; the exit code (0, or 1 when the screenshot cannot be made or the
-/// stage's scene cannot be built). Without a display the game runs headless and says so.
+/// stage's scene cannot be built; an autoplay's own code). Without a display the game runs headless and
+/// says so.
 int RunWindowLoop(const WindowOptions& options);
 
 }  // namespace zumzum

@@ -1,58 +1,33 @@
 // The fixed step with the game's own balls in flight: each ball moves, predicts its next contact and
-// bounces or deals its damage, on a half-filled board (a checkerboard) and on a full one. The floor is turned
-// into a wall and the recall timer held off, so the balls stay in flight for the whole run.
+// bounces or deals its damage, on a half-filled board (a checkerboard) and on a full one. The balls stay in
+// flight for the whole run.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "BattleBenchScene.h"
 #include "battle/GameCtrl.h"
-#include "battle/balls/Ball.h"
-#include "battle/balls/BallSystem.h"
-#include "battle/balls/BattleLayers.h"
-#include "engine/core/GameObject.h"
 #include "engine/time/Engine.h"
 #include "engine/time/Time.h"
 
 namespace zumzum {
 namespace {
 
-constexpr float kStripHalfWidth = 4.5f;
-
-void LaunchSpread(const engine::Transform& launchPoint, const std::vector<Ball*>& balls) {
-    const engine::Vector3 launch = launchPoint.position();
-    for (size_t i = 0; i < balls.size(); ++i) {
-        const float share = static_cast<float>(i) / static_cast<float>(balls.size());
-        const engine::Vector3 from{launch.x - kStripHalfWidth + 2 * kStripHalfWidth * share, launch.y, 0};
-        const engine::Vector2 direction = engine::Vector2{-1 + 2 * share, 1}.Normalized();
-        balls[i]->Shoot(from, direction);
-    }
-}
-
-int InFlight(const std::vector<Ball*>& balls) {
-    int flying = 0;
-    for (Ball* ball : balls)
-        flying += ball->Status() == BallStatus::Shot;
-    return flying;
-}
-
 void BM_FixedStep_RealBalls(benchmark::State& state) {
     if (!BattleBenchScene::Started(state)) return;
     const int count = static_cast<int>(state.range(0));
     GameCtrl* ctrl = BattleBenchScene::Battle(count, static_cast<BattleBenchScene::Board>(state.range(1)));
-    engine::Transform* floor = ctrl != nullptr ? ctrl->transform()->Find("floor") : nullptr;
-    if (floor == nullptr || !ctrl->ballStartPoint) {
+    const std::vector<Ball*> balls =
+        ctrl != nullptr ? BattleBenchScene::LaunchForGood(*ctrl) : std::vector<Ball*>{};
+    if (balls.empty()) {
         state.SkipWithError("the battle did not reach its first turn");
         return;
     }
-    floor->gameObject()->SetLayer(BattleLayers::EnvironmentLayer());
-    const std::vector<Ball*> balls = BallSystem::Instance()->HoldBalls();
-    LaunchSpread(*ctrl->ballStartPoint, balls);
     for (auto _ : state) {
         engine::Engine::Get().Tick(engine::Time::kFixedDeltaTime);
         ctrl->StopTriggerBackBall();
     }
-    state.counters["in_flight_at_end"] = InFlight(balls);
+    state.counters["in_flight_at_end"] = BattleBenchScene::InFlight(balls);
     state.counters["per_ball"] =
         benchmark::Counter(static_cast<double>(count),
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

@@ -5,11 +5,14 @@
 #include <limits>
 
 #include "battle/GameCtrl.h"
+#include "battle/balls/Ball.h"
 #include "battle/balls/BallSystem.h"
+#include "battle/balls/BattleLayers.h"
 #include "battle/board/GameData.h"
 #include "battle/player/PlayerCtrl.h"
 #include "battle/scene/BattleScene.h"
 #include "data/player/Data.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/time/Engine.h"
 #include "engine/time/Time.h"
@@ -21,6 +24,8 @@ namespace {
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr float kGiveUpSeconds = 60;
 constexpr int kUnbeatable = std::numeric_limits<int>::max() / 2;
+/// Half the width of the strip along the launcher that the spread starts from.
+constexpr float kStripHalfWidth = 4.5f;
 }  // namespace
 
 bool BattleBenchScene::Started(benchmark::State& state) {
@@ -65,6 +70,26 @@ GameCtrl* BattleBenchScene::Battle(int balls, Board board) {
     BallSystem* system = BallSystem::Instance();
     system->AddBall(BallSystem::kNormalBall, balls - system->TotalBallCount());
     return ctrl;
+}
+
+std::vector<Ball*> BattleBenchScene::LaunchForGood(GameCtrl& ctrl) {
+    engine::Transform* floor = ctrl.transform()->Find("floor");
+    if (floor == nullptr || !ctrl.ballStartPoint) return {};
+    floor->gameObject()->SetLayer(BattleLayers::EnvironmentLayer());
+    const std::vector<Ball*> balls = BallSystem::Instance()->HoldBalls();
+    const engine::Vector3 launch = ctrl.ballStartPoint->position();
+    for (size_t i = 0; i < balls.size(); ++i) {
+        const float share = static_cast<float>(i) / static_cast<float>(balls.size());
+        const engine::Vector3 from{launch.x - kStripHalfWidth + 2 * kStripHalfWidth * share, launch.y, 0};
+        const engine::Vector2 direction = engine::Vector2{-1 + 2 * share, 1}.Normalized();
+        balls[i]->Shoot(from, direction);
+    }
+    return balls;
+}
+
+int BattleBenchScene::InFlight(const std::vector<Ball*>& balls) {
+    return static_cast<int>(std::count_if(
+        balls.begin(), balls.end(), [](const Ball* ball) { return ball->Status() == BallStatus::Shot; }));
 }
 
 }  // namespace zumzum

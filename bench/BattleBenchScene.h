@@ -3,10 +3,13 @@
 // die nor move and whose player cannot lose, so that every turn plays like the last.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "engine/core/Math.h"
 
 namespace zumzum {
 
+class Ball;
 class GameCtrl;
 
 class BattleBenchScene {
@@ -26,6 +29,11 @@ class BattleBenchScene {
     static GameCtrl* Battle(int balls, Board board);
     /// Frames until the controller takes a shot again; false after a minute of game time without one.
     static bool RunUntilCanShoot(GameCtrl& ctrl);
+    /// The held balls shot out in a spread from the launch point, the floor turned into a wall: they stay in
+    /// flight while the caller holds off the recall timer (StopTriggerBackBall) each frame. The balls; none
+    /// when the scene has no floor.
+    static std::vector<Ball*> LaunchForGood(GameCtrl& ctrl);
+    static int InFlight(const std::vector<Ball*>& balls);
     /// The aim the benchmarks launch along: up and to the right, off the vertical.
     static engine::Vector2 Aim() { return engine::Vector2{0.35f, 1}.Normalized(); }
 };

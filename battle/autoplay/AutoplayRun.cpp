@@ -2,6 +2,7 @@
 
 #include <cinttypes>
 #include <optional>
+#include <utility>
 
 #include "battle/GameCtrl.h"
 #include "battle/autoplay/AutoAim.h"
@@ -32,10 +33,6 @@ constexpr int kMaxFailedPresses = 3;
 /// Game seconds without a turn start or a result before the run is given up.
 constexpr float kStallSeconds = 600;
 
-void Frame() {
-    engine::Engine::Get().Tick(kFrameSeconds);
-}
-
 // The screen point whose touch canvas point is that point of the battle's root.
 engine::Vector2 ScreenPointOf(engine::Vector2 canvasPoint) {
     const engine::Vector2 screen{static_cast<float>(engine::Screen::width()),
@@ -44,37 +41,21 @@ engine::Vector2 ScreenPointOf(engine::Vector2 canvasPoint) {
     return {canvasPoint.x / ratio + screen.x / 2, canvasPoint.y / ratio + screen.y / 2};
 }
 
-// A press at the launch point, a drag along the direction and a release, a frame each.
-void DragAlong(const engine::Transform& launchPoint, engine::Vector2 direction) {
-    const engine::Vector3 launch = launchPoint.localPosition();
-    const engine::Vector2 from = ScreenPointOf({launch.x, launch.y});
-    const engine::Vector2 to = ScreenPointOf(engine::Vector2{launch.x, launch.y} + direction * kDragLength);
-    engine::Input::PushPointer(engine::PointerPhase::Down, from);
-    Frame();
-    for (int i = 1; i <= kDragSteps; ++i) {
-        engine::Input::PushPointer(engine::PointerPhase::Move,
-                                   engine::Vector2::Lerp(from, to, static_cast<float>(i) / kDragSteps));
-        Frame();
-    }
-    engine::Input::PushPointer(engine::PointerPhase::Up, to);
-    Frame();
-}
-
 class Session {
   public:
-    Session(const AutoplayOptions& options, std::FILE* out, GameCtrl& ctrl)
-        : options_(options), out_(out), ctrl_(ctrl) {}
+    Session(const AutoplayOptions& options, std::FILE* out, GameCtrl& ctrl, AutoplayFrameObserver afterFrame)
+        : options_(options), out_(out), ctrl_(ctrl), afterFrame_(std::move(afterFrame)) {}
 
     int Play() {
-        BattleScene::EnterStage(ctrl_, options_.stage);
         float idle = 0;
         while (!(result_ = AutoplayPanels::ShownResult())) {
+            if (stopped_) return Unfinished();
             const AutoplayPanels::State panels = panels_.Drive();
             if (panels == AutoplayPanels::State::Stuck) return Unfinished();
             if (panels == AutoplayPanels::State::Idle && CanShoot()) {
                 if (turn_ > 0) WriteTurnLine();
                 if (turn_ >= options_.turnBound) return Unfinished();
-                if (!Launch()) return AutoplayRun::kNotStarted;
+                if (!Launch()) return stopped_ ? Unfinished() : AutoplayRun::kNotStarted;
                 idle = 0;
                 continue;
             }
@@ -89,13 +70,37 @@ class Session {
     }
 
   private:
+    /// One frame, then the observer, which may stop the run.
+    void Frame() {
+        engine::Engine::Get().Tick(kFrameSeconds);
+        if (afterFrame_ && !afterFrame_()) stopped_ = true;
+    }
+
+    // A press at the launch point, a drag along the direction and a release, a frame each.
+    void DragAlong(const engine::Transform& launchPoint, engine::Vector2 direction) {
+        const engine::Vector3 launch = launchPoint.localPosition();
+        const engine::Vector2 from = ScreenPointOf({launch.x, launch.y});
+        const engine::Vector2 to =
+            ScreenPointOf(engine::Vector2{launch.x, launch.y} + direction * kDragLength);
+        engine::Input::PushPointer(engine::PointerPhase::Down, from);
+        Frame();
+        for (int i = 1; i <= kDragSteps; ++i) {
+            engine::Input::PushPointer(engine::PointerPhase::Move,
+                                       engine::Vector2::Lerp(from, to, static_cast<float>(i) / kDragSteps));
+            Frame();
+        }
+        engine::Input::PushPointer(engine::PointerPhase::Up, to);
+        Frame();
+    }
+
     bool CanShoot() const {
-        // A death after the turn started is acted on at the next monster phase, as for a player.
-        return ctrl_.isCanShoot && ctrl_.m_gameState != EGameState::ePass;
+        // No stage before the launch has entered one. A death after the turn started is acted on at the next
+        // monster phase, as for a player.
+        return ctrl_.m_info != nullptr && ctrl_.isCanShoot && ctrl_.m_gameState != EGameState::ePass;
     }
 
     bool Launch() {
-        for (int attempt = 0; attempt < kMaxFailedPresses; ++attempt) {
+        for (int attempt = 0; attempt < kMaxFailedPresses && !stopped_; ++attempt) {
             DragAlong(*ctrl_.ballStartPoint, AutoAim::BestDirection(*ctrl_.ballStartPoint));
             if (!ctrl_.isCanShoot) {
                 ++turn_;
@@ -104,7 +109,7 @@ class Session {
                 return true;
             }
         }
-        std::fputs("autoplay: the touch pad launches nothing\n", stderr);
+        if (!stopped_) std::fputs("autoplay: the touch pad launches nothing\n", stderr);
         return false;
     }
 
@@ -134,6 +139,8 @@ class Session {
     const AutoplayOptions& options_;
     std::FILE* out_;
     GameCtrl& ctrl_;
+    AutoplayFrameObserver afterFrame_;
+    bool stopped_ = false;
     AutoplayPanels panels_{options_.seed};
     std::optional<bool> result_;
     int turn_ = 0;
@@ -146,11 +153,21 @@ class Session {
 int AutoplayRun::Run(const AutoplayOptions& options, std::FILE* out) {
     engine::Random::InitState(options.seed);
     GameCtrl* ctrl = BattleScene::Build();
-    if (ctrl == nullptr || !ctrl->ballStartPoint) {
+    if (ctrl == nullptr) {
         std::fputs("autoplay: the battle scene cannot be built\n", stderr);
         return kNotStarted;
     }
-    return Session(options, out, *ctrl).Play();
+    BattleScene::EnterStage(*ctrl, options.stage);
+    return PlayOn(*ctrl, options, out);
+}
+
+int AutoplayRun::PlayOn(GameCtrl& ctrl, const AutoplayOptions& options, std::FILE* out,
+                        AutoplayFrameObserver afterFrame) {
+    if (!ctrl.ballStartPoint) {
+        std::fputs("autoplay: the battle scene has no launch point\n", stderr);
+        return kNotStarted;
+    }
+    return Session(options, out, ctrl, std::move(afterFrame)).Play();
 }
 
 }  // namespace zumzum

@@ -3,6 +3,7 @@
 // press, drag and release on the touch pad at every turn start, one line per turn and the result.
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 
 namespace zumzum {
 
@@ -15,6 +16,11 @@ struct AutoplayOptions {
     float watchdogSeconds = 60;
 };
 
+class GameCtrl;
+
+/// Called after every frame the autoplay runs; false ends the run as unfinished.
+using AutoplayFrameObserver = std::function<bool()>;
+
 class AutoplayRun {
   public:
     static constexpr int kFinished = 0;
@@ -23,6 +29,10 @@ class AutoplayRun {
 
     /// Plays the stage on the present engine, writing the turn lines and the result to out; the exit code.
     static int Run(const AutoplayOptions& options, std::FILE* out);
+    /// Plays on from the scene as it stands (a stage entered, or the launch still to enter one) to the
+    /// result; the options' stage is not entered. The exit code, as Run's.
+    static int PlayOn(GameCtrl& ctrl, const AutoplayOptions& options, std::FILE* out,
+                      AutoplayFrameObserver afterFrame = {});
 };
 
 }  // namespace zumzum

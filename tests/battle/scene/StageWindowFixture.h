@@ -3,37 +3,22 @@
 // played, without the first launch's tutorial or the monster introductions; skips without a display.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <optional>
 
 #include "battle/GameCtrl.h"
 #include "battle/scene/BattleScene.h"
 #include "data/player/LocalData.h"
-#include "engine/assets/ResourceStore.h"
 #include "engine/core/Random.h"
-#include "engine/render/RenderOutput.h"
-#include "engine/sdl/FontLookup.h"
-#include "engine/sdl/SdlRenderer.h"
-#include "foundation/resources/BuiltInResources.h"
-#include "startup/GameSprites.h"
-#include "support/GeneratedTables.h"
+#include "support/GameWindowTest.h"
 #include "support/LocalDataScope.h"
-#include "support/OffscreenWindowTest.h"
-#include "ui/widgets/CanvasWidth.h"
 
 namespace zumzum::test {
 
-class StageWindowFixture : public OffscreenWindowTest {
+class StageWindowFixture : public GameWindowTest {
   protected:
-    static void SetUpTestSuite() {
-        BuiltInResources::UseRoot(engine::ResourceStore::DefaultRoot());
-        GeneratedTables::Install();
-    }
     void SetUp() override {
-        OffscreenWindowTest::SetUp();
+        GameWindowTest::SetUp();
         if (IsSkipped()) return;
-        engine::RenderOutput::Main().SetBackend(std::make_unique<engine::SdlRenderer>(
-            *window_, GameSprites(), engine::FindFontFile(engine::kGameFontFamily)));
         engine::Random::InitState(1);
         LocalData::SetisLaucherEntryLevel(false);  // no tutorial over the board
         ctrl = BattleScene::Build();
@@ -47,11 +32,6 @@ class StageWindowFixture : public OffscreenWindowTest {
         for (int i = 0; i < 600 && ctrl->monsterShowTipsParent->childCount() > 0; ++i)
             Frames(1);
     }
-    void TearDown() override {
-        OffscreenWindowTest::TearDown();
-        CanvasWidth::ResetMetrics();
-    }
-
     /// The last frame drawn.
     engine::Picture Frame() const {
         std::optional<engine::Picture> frame = window_->ReadFrame();

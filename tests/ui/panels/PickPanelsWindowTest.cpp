@@ -12,6 +12,7 @@
 #include "engine/core/FindObjects.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/events/GEM.h"
+#include "support/LitShare.h"
 #include "support/TestAdsBridge.h"
 #include "tests/battle/scene/StageWindowFixture.h"
 #include "ui/panels/PanelResurgence.h"
@@ -30,19 +31,6 @@ class PickPanelsWindowTest : public StageWindowFixture {
         const std::filesystem::path folder = std::filesystem::current_path() / "screenshots";
         std::filesystem::create_directories(folder);
         window_->SaveFrame((folder / name).string());
-    }
-    /// The share of the object's on-screen rectangle drawn brighter than `level` in some channel.
-    static float LitShare(const engine::Picture& frame, const engine::Component& object, float level = 0.5f) {
-        const auto corners = object.gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
-        const int x0 = static_cast<int>(corners[0].x) + 1, x1 = static_cast<int>(corners[2].x) - 1;
-        const int y0 = static_cast<int>(corners[0].y) + 1, y1 = static_cast<int>(corners[2].y) - 1;
-        int lit = 0, all = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x, ++all) {
-                const Color c = frame.At(x, y);
-                lit += std::max({c.r, c.g, c.b}) > level;
-            }
-        return all > 0 ? static_cast<float>(lit) / static_cast<float>(all) : 0;
     }
     static bool Dark(Color c) { return std::max({c.r, c.g, c.b}) < 0.3f; }
     static engine::Component& Node(const engine::Component& panel, const char* path) {

@@ -1,0 +1,87 @@
+// One frame of a battle drawn into a hidden window: 200 balls in flight over a full board, the head-up
+// display on top. Measured three ways: the draw list alone (the scene walked and sorted), the frame drawn and
+// shown through SDL, and a whole frame (input, fixed steps, updates and the drawing). Skips without a
+// display.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "BattleBenchScene.h"
+#include "battle/GameCtrl.h"
+#include "engine/render/BuildDrawList.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderOutput.h"
+#include "engine/sdl/FontLookup.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/sdl/SdlWindow.h"
+#include "engine/time/Engine.h"
+#include "engine/time/Time.h"
+#include "startup/GameSprites.h"
+#include "ui/panels/PanelGame.h"
+
+namespace zumzum {
+namespace {
+
+constexpr int kBalls = 200;
+/// Frames after the launch before measuring: the spread has left the launcher and fills the board's height.
+constexpr int kSpreadFrames = 90;
+
+enum class Measure { kDrawList, kDrawn, kWholeFrame };
+
+void Frame(GameCtrl& ctrl) {
+    engine::Engine::Get().Tick(engine::Time::kFixedDeltaTime);
+    ctrl.StopTriggerBackBall();
+}
+
+void BM_BattleFrame_FullBoard(benchmark::State& state) {
+    if (!BattleBenchScene::Started(state)) return;
+    std::unique_ptr<engine::SdlWindow> window = engine::SdlWindow::Open({.title = "bench", .hidden = true});
+    if (!window) {
+        state.SkipWithError("no display for the window");
+        return;
+    }
+    GameCtrl* ctrl = BattleBenchScene::Battle(kBalls, BattleBenchScene::Board::kFull);
+    const std::vector<Ball*> balls =
+        ctrl != nullptr ? BattleBenchScene::LaunchForGood(*ctrl) : std::vector<Ball*>{};
+    if (balls.empty() || !ctrl->gameUI) {
+        state.SkipWithError("the battle did not reach its first turn");
+        return;
+    }
+    for (int i = 0; i < kSpreadFrames; ++i)
+        Frame(*ctrl);
+    engine::RenderOutput& output = engine::RenderOutput::Main();
+    output.SetBackend(std::make_unique<engine::SdlRenderer>(*window, GameSprites(),
+                                                            engine::FindFontFile(engine::kGameFontFamily)));
+    const engine::DrawList before = engine::BuildDrawList(engine::Camera::main());
+
+    switch (static_cast<Measure>(state.range(0))) {
+        case Measure::kDrawList:
+            for (auto _ : state)
+                benchmark::DoNotOptimize(engine::BuildDrawList(engine::Camera::main()));
+            break;
+        case Measure::kDrawn:
+            for (auto _ : state)
+                output.Render();
+            break;
+        case Measure::kWholeFrame:
+            for (auto _ : state)
+                Frame(*ctrl);
+            break;
+    }
+    state.counters["draw_commands"] = static_cast<double>(before.commands.size());
+    state.counters["in_flight_at_end"] = BattleBenchScene::InFlight(balls);
+    // The renderer draws on the window, so it goes first.
+    output.SetBackend(nullptr);
+    engine::Engine::Reset();
+}
+BENCHMARK(BM_BattleFrame_FullBoard)
+    ->ArgName("measure")
+    ->Arg(static_cast<int64_t>(Measure::kDrawList))
+    ->Arg(static_cast<int64_t>(Measure::kDrawn))
+    ->Arg(static_cast<int64_t>(Measure::kWholeFrame))
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace zumzum
