@@ -207,6 +207,7 @@ RaycastHit2D MakeHit(Collider2D* collider, const SweepHit& sweep, float distance
 
 RaycastHit2D PhysicsWorld2D::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
                                         uint32_t layerMask) {
+    ++casts_;
     distance = SafeDistance(distance);
     radius = std::max(radius, 0.0f);
     if (!UnitDirection(direction)) return {};
@@ -231,6 +232,7 @@ RaycastHit2D PhysicsWorld2D::CircleCast(Vector2 origin, float radius, Vector2 di
 
 std::vector<RaycastHit2D> PhysicsWorld2D::CircleCastAll(Vector2 origin, float radius, Vector2 direction,
                                                         float distance, uint32_t layerMask) {
+    ++casts_;
     distance = SafeDistance(distance);
     radius = std::max(radius, 0.0f);
     std::vector<RaycastHit2D> hits;
