@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -299,29 +301,40 @@ void PhysicsWorld2D::GatherContacts() {
         WalkBounds(self.shape.Bounds(), [&](uint32_t otherSlot) {
             const Entry& other = entries_[otherSlot];
             if (otherSlot == slot || !other.collider) return;
-            Rigidbody2D* otherBody = other.collider->attachedRigidbody();
-            // A pair of two bodies is found from the earlier-created collider's side only.
-            if (otherBody == body || (otherBody && other.creationOrder < self.creationOrder)) return;
             if (GetIgnoreLayerCollision(self.layer, other.layer)) return;
             bool selfFirst = self.creationOrder < other.creationOrder;
             const Entry& a = selfFirst ? self : other;
             const Entry& b = selfFirst ? other : self;
-            ContactPair pair{
-                a.creationOrder, b.creationOrder, a.isTrigger || b.isTrigger, a.collider, b.collider, {}, {}};
-            if (ShapesTouch(a.shape, b.shape, pair.point, pair.normal)) contacts_.Add(pair);
+            Vector2 point, normal;
+            // The shapes first: most neighbours in the cells do not touch, and the bodies cost more to ask.
+            if (!ShapesTouch(a.shape, b.shape, point, normal)) return;
+            Rigidbody2D* otherBody = other.collider->attachedRigidbody();
+            // A pair of two bodies is found from the earlier-created collider's side only.
+            if (otherBody == body || (otherBody && other.creationOrder < self.creationOrder)) return;
+            contacts_.Add({a.creationOrder, b.creationOrder, a.isTrigger || b.isTrigger, a.collider,
+                           b.collider, point, normal});
         });
     }
 }
 
 namespace {
+/// Whether components of this one's dynamic type are behaviours that hear contacts. Asked once per type:
+/// every contact asks it of every component on both objects, and most of them (walls, pieces) hear none.
+bool HearsContacts(const Component& component) {
+    static std::unordered_map<const std::type_info*, bool> known;
+    auto [it, added] = known.try_emplace(&typeid(component), false);
+    if (added)
+        it->second = dynamic_cast<const Behaviour*>(&component) != nullptr &&
+                     dynamic_cast<const ContactHandler2D*>(&component) != nullptr;
+    return it->second;
+}
+
 /// Calls each enabled contact handler on the receiver's object.
 template <class Call>
 void Notify(Collider2D* receiver, const char* hook, Call call) {
     std::vector<Ref<Behaviour>> handlers;
     for (const auto& component : receiver->gameObject()->components())
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get());
-            behaviour && dynamic_cast<ContactHandler2D*>(behaviour))
-            handlers.emplace_back(behaviour);
+        if (HearsContacts(*component)) handlers.emplace_back(static_cast<Behaviour*>(component.get()));
     for (const Ref<Behaviour>& ref : handlers) {
         Behaviour* behaviour = ref.Get();
         if (!behaviour || !behaviour->isActiveAndEnabled()) continue;
