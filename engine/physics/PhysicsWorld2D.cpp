@@ -329,12 +329,18 @@ bool HearsContacts(const Component& component) {
     return it->second;
 }
 
-/// Calls each enabled contact handler on the receiver's object.
-template <class Call>
-void Notify(Collider2D* receiver, const char* hook, Call call) {
-    std::vector<Ref<Behaviour>> handlers;
-    for (const auto& component : receiver->gameObject()->components())
+using Handlers = std::vector<Ref<Behaviour>>;
+
+/// The contact handlers on the receiver's object, gathered before any of them is called.
+void GatherHandlers(const Collider2D& receiver, Handlers& handlers) {
+    handlers.clear();
+    for (const auto& component : receiver.gameObject()->components())
         if (HearsContacts(*component)) handlers.emplace_back(static_cast<Behaviour*>(component.get()));
+}
+
+/// Calls each of them that is still there and enabled.
+template <class Call>
+void Notify(const Handlers& handlers, const char* hook, Call call) {
     for (const Ref<Behaviour>& ref : handlers) {
         Behaviour* behaviour = ref.Get();
         if (!behaviour || !behaviour->isActiveAndEnabled()) continue;
@@ -354,13 +360,13 @@ constexpr void (ContactHandler2D::*kCollisionHooks[])(const Collision2D&) = {
 constexpr const char* kCollisionHookNames[] = {"OnCollisionExit2D", "OnCollisionEnter2D",
                                                "OnCollisionStay2D"};
 
-void NotifyTrigger(ContactPhase phase, Collider2D* receiver, Collider2D* other) {
+void NotifyTrigger(const Handlers& handlers, ContactPhase phase, Collider2D* other) {
     auto hook = kTriggerHooks[int(phase)];
-    Notify(receiver, kTriggerHookNames[int(phase)], [&](ContactHandler2D& h) { (h.*hook)(other); });
+    Notify(handlers, kTriggerHookNames[int(phase)], [&](ContactHandler2D& h) { (h.*hook)(other); });
 }
 
-void NotifyCollision(ContactPhase phase, Collider2D* receiver, Collider2D* other, Vector2 point,
-                     Vector2 normal) {
+void NotifyCollision(const Handlers& handlers, ContactPhase phase, Collider2D* receiver, Collider2D* other,
+                     Vector2 point, Vector2 normal) {
     Collision2D collision{other, receiver, other->attachedRigidbody(), 0, {}, {}};
     if (phase != ContactPhase::Exit) {
         collision.contactCount = 1;
@@ -368,11 +374,12 @@ void NotifyCollision(ContactPhase phase, Collider2D* receiver, Collider2D* other
         collision.normal = normal;
     }
     auto hook = kCollisionHooks[int(phase)];
-    Notify(receiver, kCollisionHookNames[int(phase)], [&](ContactHandler2D& h) { (h.*hook)(collision); });
+    Notify(handlers, kCollisionHookNames[int(phase)], [&](ContactHandler2D& h) { (h.*hook)(collision); });
 }
 }  // namespace
 
 void PhysicsWorld2D::Deliver(const std::vector<ContactEvent>& events) {
+    Handlers handlers;  // one buffer for every receiver of the step
     for (const ContactEvent& event : events) {
         const ContactPair& pair = event.pair;
         // Each side hears of the other while both still exist; a callback may have freed either.
@@ -380,10 +387,12 @@ void PhysicsWorld2D::Deliver(const std::vector<ContactEvent>& events) {
             Collider2D* receiver = receiverRef.Get();
             Collider2D* other = otherRef.Get();
             if (!receiver || !other) return;
+            GatherHandlers(*receiver, handlers);
+            if (handlers.empty()) return;
             if (pair.trigger)
-                NotifyTrigger(event.phase, receiver, other);
+                NotifyTrigger(handlers, event.phase, other);
             else
-                NotifyCollision(event.phase, receiver, other, pair.point, normal);
+                NotifyCollision(handlers, event.phase, receiver, other, pair.point, normal);
         };
         tell(pair.a, pair.b, pair.normal);
         tell(pair.b, pair.a, -pair.normal);
