@@ -141,10 +141,11 @@ TEST_F(RoutineTest, StoppingByHandleStopsThatRoutineOnlyAfterOthersWereFreed) {
     steps.clear();
     host->StopCoroutine(shortOne);
     host->StopCoroutine({});
-    for (int i : {0, 3, 5})
+    for (int i : {0, 3})
         host->StopCoroutine(longOnes[size_t(i)]);
     Frames(4);
-    EXPECT_EQ(steps, (std::vector<std::string>{"long1", "long2", "long4"}));
+    // long5 was started right after the last short one, whose handle must not reach it.
+    EXPECT_EQ(steps, (std::vector<std::string>{"long1", "long2", "long4", "long5"}));
 }
 
 TEST_F(RoutineTest, ExceptionsAreLoggedOrReachTheParent) {
