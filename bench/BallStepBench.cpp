@@ -1,12 +1,14 @@
 // The fixed step with the game's own balls in flight: each ball moves, predicts its next contact and
-// bounces or deals its damage, on a half-filled board (a checkerboard) and on a full one. The balls stay in
-// flight for the whole run.
+// bounces or deals its damage, on an empty board, a half-filled one (a checkerboard) and a full one. The
+// balls stay in flight for the whole run. Besides the time per step, the time per circle cast the step ran
+// (all of the step's time shared out).
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "BattleBenchScene.h"
 #include "battle/GameCtrl.h"
+#include "engine/physics/PhysicsWorld2D.h"
 #include "engine/time/Engine.h"
 #include "engine/time/Time.h"
 
@@ -23,10 +25,15 @@ void BM_FixedStep_RealBalls(benchmark::State& state) {
         state.SkipWithError("the battle did not reach its first turn");
         return;
     }
+    const uint64_t castsBefore = engine::Physics2D().castCount();
     for (auto _ : state) {
         engine::Engine::Get().Tick(engine::Time::kFixedDeltaTime);
         ctrl->StopTriggerBackBall();
     }
+    const auto casts = static_cast<double>(engine::Physics2D().castCount() - castsBefore);
+    state.counters["casts_per_step"] = casts / static_cast<double>(state.iterations());
+    state.counters["per_cast"] =
+        benchmark::Counter(casts, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["in_flight_at_end"] = BattleBenchScene::InFlight(balls);
     state.counters["per_ball"] =
         benchmark::Counter(static_cast<double>(count),
@@ -35,8 +42,9 @@ void BM_FixedStep_RealBalls(benchmark::State& state) {
 }
 BENCHMARK(BM_FixedStep_RealBalls)
     ->ArgNames({"balls", "board"})
-    ->ArgsProduct({{200},
-                   {static_cast<int64_t>(BattleBenchScene::Board::kHalf),
+    ->ArgsProduct({{1, 10, 50, 200, 500},
+                   {static_cast<int64_t>(BattleBenchScene::Board::kEmpty),
+                    static_cast<int64_t>(BattleBenchScene::Board::kHalf),
                     static_cast<int64_t>(BattleBenchScene::Board::kFull)}});
 
 }  // namespace

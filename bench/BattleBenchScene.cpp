@@ -9,6 +9,7 @@
 #include "battle/balls/BallSystem.h"
 #include "battle/balls/BattleLayers.h"
 #include "battle/board/GameData.h"
+#include "battle/monsters/BaseMonster.h"
 #include "battle/player/PlayerCtrl.h"
 #include "battle/scene/BattleScene.h"
 #include "data/player/Data.h"
@@ -60,10 +61,14 @@ GameCtrl* BattleBenchScene::Battle(int balls, Board board) {
         player->SetHPUpLimit(kUnbeatable);
         player->SetHP(kUnbeatable);
     }
+    if (board == Board::kEmpty)
+        for (const auto& piece : GameData::monsterArr)
+            if (BaseMonster* placed = piece.Get()) placed->gameObject()->SetActive(false);
     float entry = 0;
     for (int x = 0; x < GameData::MonsterXCount; ++x)
         for (int y = 0; y < GameData::MonsterCreateY; ++y)
-            if ((board == Board::kFull || (x + y) % 2 == 0) && GameData::GetCell({x, y}) == nullptr)
+            if ((board == Board::kFull || (board == Board::kHalf && (x + y) % 2 == 0)) &&
+                GameData::GetCell({x, y}) == nullptr)
                 entry = std::max(entry, ctrl->CreateMonster(kPiece, kPieceHp, {x, y}));
     for (float waited = 0; waited < entry; waited += kFrameSeconds)
         engine::Engine::Get().Tick(kFrameSeconds);

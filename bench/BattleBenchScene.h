@@ -21,11 +21,13 @@ class BattleBenchScene {
     /// The start-up checks run once per program; false, with the benchmark skipped, when the game's data did
     /// not load.
     static bool Started(benchmark::State& state);
-    /// Which cells below the spawn row get a piece: every other one (a checkerboard), or all.
-    enum class Board { kHalf, kFull };
+    /// Which cells below the spawn row get a piece: none (the stage's own pieces are taken off too), every
+    /// other one (a checkerboard), or all.
+    enum class Board { kEmpty, kHalf, kFull };
 
     /// A fresh engine with the battle at its first turn, the board filled and balls held; null when the
-    /// scene cannot be built or the turn never starts. The stage's own first pieces stay and can die.
+    /// scene cannot be built or the turn never starts. On a half or full board the stage's own first pieces
+    /// stay and can die.
     static GameCtrl* Battle(int balls, Board board);
     /// Frames until the controller takes a shot again; false after a minute of game time without one.
     static bool RunUntilCanShoot(GameCtrl& ctrl);

@@ -34,11 +34,14 @@ class ContactTracker {
     /// Starts gathering the pairs of a step.
     void BeginStep() { current_.clear(); }
     void Add(const ContactPair& pair) { current_.push_back(pair); }
-    /// Ends the step: its events against the previous step, which it then replaces.
-    std::vector<ContactEvent> EndStep();
+    /// Ends the step: its events against the previous step, which it then replaces. Valid until the next
+    /// EndStep.
+    const std::vector<ContactEvent>& EndStep();
 
   private:
     std::vector<ContactPair> previous_, current_;
+    // Kept between steps so a step allocates nothing once they have grown.
+    std::vector<ContactEvent> events_, enters_, stays_;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -207,6 +209,7 @@ RaycastHit2D MakeHit(Collider2D* collider, const SweepHit& sweep, float distance
 
 RaycastHit2D PhysicsWorld2D::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
                                         uint32_t layerMask) {
+    ++casts_;
     distance = SafeDistance(distance);
     radius = std::max(radius, 0.0f);
     if (!UnitDirection(direction)) return {};
@@ -231,6 +234,7 @@ RaycastHit2D PhysicsWorld2D::CircleCast(Vector2 origin, float radius, Vector2 di
 
 std::vector<RaycastHit2D> PhysicsWorld2D::CircleCastAll(Vector2 origin, float radius, Vector2 direction,
                                                         float distance, uint32_t layerMask) {
+    ++casts_;
     distance = SafeDistance(distance);
     radius = std::max(radius, 0.0f);
     std::vector<RaycastHit2D> hits;
@@ -297,29 +301,46 @@ void PhysicsWorld2D::GatherContacts() {
         WalkBounds(self.shape.Bounds(), [&](uint32_t otherSlot) {
             const Entry& other = entries_[otherSlot];
             if (otherSlot == slot || !other.collider) return;
-            Rigidbody2D* otherBody = other.collider->attachedRigidbody();
-            // A pair of two bodies is found from the earlier-created collider's side only.
-            if (otherBody == body || (otherBody && other.creationOrder < self.creationOrder)) return;
             if (GetIgnoreLayerCollision(self.layer, other.layer)) return;
             bool selfFirst = self.creationOrder < other.creationOrder;
             const Entry& a = selfFirst ? self : other;
             const Entry& b = selfFirst ? other : self;
-            ContactPair pair{
-                a.creationOrder, b.creationOrder, a.isTrigger || b.isTrigger, a.collider, b.collider, {}, {}};
-            if (ShapesTouch(a.shape, b.shape, pair.point, pair.normal)) contacts_.Add(pair);
+            Vector2 point, normal;
+            // The shapes first: most neighbours in the cells do not touch, and the bodies cost more to ask.
+            if (!ShapesTouch(a.shape, b.shape, point, normal)) return;
+            Rigidbody2D* otherBody = other.collider->attachedRigidbody();
+            // A pair of two bodies is found from the earlier-created collider's side only.
+            if (otherBody == body || (otherBody && other.creationOrder < self.creationOrder)) return;
+            contacts_.Add({a.creationOrder, b.creationOrder, a.isTrigger || b.isTrigger, a.collider,
+                           b.collider, point, normal});
         });
     }
 }
 
 namespace {
-/// Calls each enabled contact handler on the receiver's object.
+/// Whether components of this one's dynamic type are behaviours that hear contacts. Asked once per type:
+/// every contact asks it of every component on both objects, and most of them (walls, pieces) hear none.
+bool HearsContacts(const Component& component) {
+    static std::unordered_map<const std::type_info*, bool> known;
+    auto [it, added] = known.try_emplace(&typeid(component), false);
+    if (added)
+        it->second = dynamic_cast<const Behaviour*>(&component) != nullptr &&
+                     dynamic_cast<const ContactHandler2D*>(&component) != nullptr;
+    return it->second;
+}
+
+using Handlers = std::vector<Ref<Behaviour>>;
+
+/// The contact handlers on the receiver's object, gathered before any of them is called.
+void GatherHandlers(const Collider2D& receiver, Handlers& handlers) {
+    handlers.clear();
+    for (const auto& component : receiver.gameObject()->components())
+        if (HearsContacts(*component)) handlers.emplace_back(static_cast<Behaviour*>(component.get()));
+}
+
+/// Calls each of them that is still there and enabled.
 template <class Call>
-void Notify(Collider2D* receiver, const char* hook, Call call) {
-    std::vector<Ref<Behaviour>> handlers;
-    for (const auto& component : receiver->gameObject()->components())
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get());
-            behaviour && dynamic_cast<ContactHandler2D*>(behaviour))
-            handlers.emplace_back(behaviour);
+void Notify(const Handlers& handlers, const char* hook, Call call) {
     for (const Ref<Behaviour>& ref : handlers) {
         Behaviour* behaviour = ref.Get();
         if (!behaviour || !behaviour->isActiveAndEnabled()) continue;
@@ -339,13 +360,13 @@ constexpr void (ContactHandler2D::*kCollisionHooks[])(const Collision2D&) = {
 constexpr const char* kCollisionHookNames[] = {"OnCollisionExit2D", "OnCollisionEnter2D",
                                                "OnCollisionStay2D"};
 
-void NotifyTrigger(ContactPhase phase, Collider2D* receiver, Collider2D* other) {
+void NotifyTrigger(const Handlers& handlers, ContactPhase phase, Collider2D* other) {
     auto hook = kTriggerHooks[int(phase)];
-    Notify(receiver, kTriggerHookNames[int(phase)], [&](ContactHandler2D& h) { (h.*hook)(other); });
+    Notify(handlers, kTriggerHookNames[int(phase)], [&](ContactHandler2D& h) { (h.*hook)(other); });
 }
 
-void NotifyCollision(ContactPhase phase, Collider2D* receiver, Collider2D* other, Vector2 point,
-                     Vector2 normal) {
+void NotifyCollision(const Handlers& handlers, ContactPhase phase, Collider2D* receiver, Collider2D* other,
+                     Vector2 point, Vector2 normal) {
     Collision2D collision{other, receiver, other->attachedRigidbody(), 0, {}, {}};
     if (phase != ContactPhase::Exit) {
         collision.contactCount = 1;
@@ -353,11 +374,12 @@ void NotifyCollision(ContactPhase phase, Collider2D* receiver, Collider2D* other
         collision.normal = normal;
     }
     auto hook = kCollisionHooks[int(phase)];
-    Notify(receiver, kCollisionHookNames[int(phase)], [&](ContactHandler2D& h) { (h.*hook)(collision); });
+    Notify(handlers, kCollisionHookNames[int(phase)], [&](ContactHandler2D& h) { (h.*hook)(collision); });
 }
 }  // namespace
 
 void PhysicsWorld2D::Deliver(const std::vector<ContactEvent>& events) {
+    Handlers handlers;  // one buffer for every receiver of the step
     for (const ContactEvent& event : events) {
         const ContactPair& pair = event.pair;
         // Each side hears of the other while both still exist; a callback may have freed either.
@@ -365,10 +387,12 @@ void PhysicsWorld2D::Deliver(const std::vector<ContactEvent>& events) {
             Collider2D* receiver = receiverRef.Get();
             Collider2D* other = otherRef.Get();
             if (!receiver || !other) return;
+            GatherHandlers(*receiver, handlers);
+            if (handlers.empty()) return;
             if (pair.trigger)
-                NotifyTrigger(event.phase, receiver, other);
+                NotifyTrigger(handlers, event.phase, other);
             else
-                NotifyCollision(event.phase, receiver, other, pair.point, normal);
+                NotifyCollision(handlers, event.phase, receiver, other, pair.point, normal);
         };
         tell(pair.a, pair.b, pair.normal);
         tell(pair.b, pair.a, -pair.normal);

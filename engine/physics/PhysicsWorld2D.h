@@ -65,6 +65,8 @@ class PhysicsWorld2D final : public EngineModule {
 
     /// How many colliders take part now.
     size_t colliderCount() const { return entries_.size() - free_.size(); }
+    /// How many circle casts (single or all) this world has run.
+    uint64_t castCount() const { return casts_; }
 
   private:
     friend class Collider2D;
@@ -109,6 +111,7 @@ class PhysicsWorld2D final : public EngineModule {
     /// Per slot: the query that last visited it, so a collider in several cells is tested once.
     std::vector<uint32_t> visited_;
     uint32_t query_ = 0;
+    uint64_t casts_ = 0;
     UniformGrid grid_;
     std::vector<Ref<Rigidbody2D>> bodies_;
     ContactTracker contacts_;

@@ -157,8 +157,11 @@ void RoutineScheduler::ResumeEndOfFrame() {
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
-    for (auto& entry : entries_)
-        if (entry->id == handle.id()) entry->stopped = true;
+    // Entries stay in the order they were started, so their ids ascend.
+    auto it =
+        std::lower_bound(entries_.begin(), entries_.end(), handle.id(),
+                         [](const std::unique_ptr<Entry>& entry, uint64_t id) { return entry->id < id; });
+    if (it != entries_.end() && (*it)->id == handle.id()) (*it)->stopped = true;
 }
 
 void RoutineScheduler::StopAll(const Behaviour* owner) {

@@ -1,6 +1,7 @@
 #include "engine/tween/TweenModule.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
@@ -34,10 +35,12 @@ TweenState* TweenModule::Find(uint64_t id) const {
 }
 
 std::unique_ptr<TweenState> TweenModule::Release(uint64_t id) {
-    for (auto* list : {&tweens_, &added_}) {
-        auto it = std::find_if(list->begin(), list->end(),
-                               [id](const std::unique_ptr<TweenState>& t) { return t && t->Id() == id; });
-        if (it == list->end() || (*it)->killed || (*it)->complete()) continue;
+    // Newest first: what is released is nearly always a tween just made (a step being appended).
+    for (auto* list : {&added_, &tweens_}) {
+        auto found = std::find_if(list->rbegin(), list->rend(),
+                                  [id](const std::unique_ptr<TweenState>& t) { return t && t->Id() == id; });
+        if (found == list->rend() || (*found)->killed || (*found)->complete()) continue;
+        auto it = std::prev(found.base());
         std::unique_ptr<TweenState> released = std::move(*it);
         // During a pass the emptied slot stays, so the pass walks on by index; it is dropped after.
         if (!running_) list->erase(it);

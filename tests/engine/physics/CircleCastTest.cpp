@@ -275,6 +275,19 @@ TEST_F(CircleCastTest, ScaleOffsetAndParentsPlaceTheShape) {
     EXPECT_FLOAT_EQ(hit.point.x, 7);
 }
 
+TEST_F(CircleCastTest, CastCountCountsEveryCastAndNoOverlapQuery) {
+    BuildScene();
+    PhysicsWorld2D& world = Physics2D();
+    const uint64_t before = world.castCount();
+    world.CircleCast({-5, 0}, 0.5f, {1, 0});    // a hit
+    world.CircleCast({-5, 100}, 0.5f, {1, 0});  // a miss
+    world.CircleCast({-5, 0}, 0.5f, {0, 0});    // no direction
+    world.CircleCastAll({-5, 0}, 0.5f, {1, 0});
+    world.OverlapCircleAll({0, 0}, 3);
+    world.OverlapPoint({0, 0});
+    EXPECT_EQ(world.castCount() - before, 4u);
+}
+
 TEST_F(CircleCastTest, OverlapQueriesFindWhatTheyTouch) {
     BoxCollider2D* box = MakeBox("box", {.position = {0, 0}, .size = {2, 2}, .layer = kWall});
     CircleCollider2D* circle = MakeCircle("circle", {3, 0}, 1, kPiece);

@@ -122,6 +122,32 @@ TEST_F(RoutineTest, DiesWithItsOwnerAndWhenStopped) {
     EXPECT_EQ(engine::Engine::Get().routines().count(), 0u);
 }
 
+Routine WaitsFrames(int frames, std::string tag) {
+    for (int i = 0; i < frames; ++i)
+        co_await engine::NextFrame{};
+    steps.push_back(tag);
+}
+
+TEST_F(RoutineTest, StoppingByHandleStopsThatRoutineOnlyAfterOthersWereFreed) {
+    // Short routines end and are freed between the long ones, so the handles left point into a list
+    // that has shrunk; a handle of a freed routine and the empty handle stop nothing.
+    std::vector<engine::RoutineHandle> longOnes;
+    engine::RoutineHandle shortOne;
+    for (int i = 0; i < 6; ++i) {
+        shortOne = host->StartCoroutine(WaitsFrames(1, "short" + std::to_string(i)));
+        longOnes.push_back(host->StartCoroutine(WaitsFrames(4, "long" + std::to_string(i))));
+    }
+    Frames(2);
+    steps.clear();
+    host->StopCoroutine(shortOne);
+    host->StopCoroutine({});
+    for (int i : {0, 3})
+        host->StopCoroutine(longOnes[size_t(i)]);
+    Frames(4);
+    // long5 was started right after the last short one, whose handle must not reach it.
+    EXPECT_EQ(steps, (std::vector<std::string>{"long1", "long2", "long4", "long5"}));
+}
+
 TEST_F(RoutineTest, ExceptionsAreLoggedOrReachTheParent) {
     zumzum::test::LogCapture log;
     host->StartCoroutine(Throws());
