@@ -5,6 +5,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/HandlerRegistry.h"
+#include "engine/ui/UiFieldCodecs.h"
 #include "ui/batching/UIBatches.h"
 #include "ui/batching/UITextBatches.h"
 #include "ui/behaviours/ImageDaojishi.h"
@@ -41,9 +42,12 @@
 #include "ui/items/ItemUpdataStone.h"
 #include "ui/items/ItemUpdataStoneHL.h"
 #include "ui/layout/BGLimitFull.h"
+#include "ui/layout/BackgroundFullScreen.h"
 #include "ui/layout/CanvasFullScreen.h"
 #include "ui/layout/ChangeLayerState.h"
 #include "ui/layout/HideScenodeManager.h"
+#include "ui/layout/LayerEventManager.h"
+#include "ui/layout/MyDrag.h"
 #include "ui/layout/MyLayer.h"
 #include "ui/layout/MyLayoutGroup.h"
 #include "ui/layout/MyLayoutHorizontal.h"
@@ -52,6 +56,8 @@
 #include "ui/layout/ScrollViewHelper.h"
 #include "ui/layout/ScrollViewSize.h"
 #include "ui/layout/SizeDeltaFull.h"
+#include "ui/layout/TiledImage.h"
+#include "ui/layout/UIBackgroundAdjustor.h"
 #include "ui/panels/HudPanelComponents.h"
 #include "ui/panels/ItemDiamond.h"
 #include "ui/panels/ItemGold.h"
@@ -187,6 +193,27 @@ void RegisterSizing(ComponentRegistry& registry) {
         .Field("Horizontal", &ScreenZero::Horizontal)
         .Field("Vertical", &ScreenZero::Vertical);
     registry.Register<ScrollViewHelper>("ScrollViewHelper").Field("smooting", &ScrollViewHelper::smooting);
+    registry.Register<BackgroundFullScreen>("BackgroundFullScreen")
+        .Field("m_image", &BackgroundFullScreen::m_image)
+        .Field("m_rectTransform", &BackgroundFullScreen::m_rectTransform);
+    registry.Register<TiledImage>("TiledImage")
+        .Setter<std::string>("m_Texture",
+                             [](TiledImage& image, const std::string& texture) { image.SetTexture(texture); })
+        .Setter<engine::Color>("m_Color",
+                               [](TiledImage& image, const engine::Color& color) { image.SetColor(color); })
+        .Setter<bool>("m_RaycastTarget",
+                      [](TiledImage& image, const bool& target) { image.SetRaycastTarget(target); });
+    registry.Register<UIBackgroundAdjustor>("UIBackgroundAdjustor")
+        .Field("needUniformScale", &UIBackgroundAdjustor::needUniformScale)
+        .Setter<engine::EnumField<AdjustResourceType>>(
+            "resourceType",
+            [](UIBackgroundAdjustor& adjustor, const engine::EnumField<AdjustResourceType>& type) {
+                adjustor.resourceType = type.value;
+            })
+        .Setter<engine::EnumField<AdjustMode>>(
+            "adjustMode", [](UIBackgroundAdjustor& adjustor, const engine::EnumField<AdjustMode>& mode) {
+                adjustor.adjustMode = mode.value;
+            });
 }
 
 void RegisterLayout(ComponentRegistry& registry) {
@@ -209,6 +236,14 @@ void RegisterLayout(ComponentRegistry& registry) {
                              })
         .Field("m_List", &HideScenodeManager::m_List)
         .Field("m_ListInversion", &HideScenodeManager::m_ListInversion);
+    registry.Register<MyDrag>("MyDrag").Field("canvas", &MyDrag::canvas);
+    registry.Register<LayerEventManager>("LayerEventManager")
+        .Setter<std::string>("m_Event",
+                             [](LayerEventManager& manager, const std::string& name) {
+                                 if (ToString(LayerEvent::引导中) == name)
+                                     manager.m_Event = LayerEvent::引导中;
+                             })
+        .Field("OrderLayer", &LayerEventManager::OrderLayer);
 }
 
 void RegisterBatching(ComponentRegistry& registry) {

@@ -11,12 +11,14 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TiledMesh.h"
 #include "engine/render/WorldCanvas.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -166,6 +168,11 @@ void AddGraphic(const Graphic& graphic, const ScreenMapping& toScreen, DrawList&
         if (pose) command.color = Tinted(command.color, pose->tint);
         command.mesh.MapPositions(
             [&](Vector2 local) { return toScreen(rect->TransformPoint(local * scale + offset)); });
+    } else if (auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
+        command.sprite = raw->texture();
+        command.mesh = TiledMesh(rect->rect(), raw->uvRect());
+        if (command.mesh.empty()) return;
+        command.mesh.MapPositions([&](Vector2 local) { return toScreen(rect->TransformPoint(local)); });
     } else if (auto* text = dynamic_cast<const Text*>(&graphic)) {
         command.kind = DrawCommand::Kind::Text;
         command.text = text->DisplayedText();

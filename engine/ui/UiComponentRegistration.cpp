@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -106,6 +107,10 @@ void RegisterGraphics(ComponentRegistry& registry) {
     Set(image, "m_FillOrigin", &Image::SetFillOrigin);
     Set(image, "m_FillClockwise", &Image::SetFillClockwise);
     Set(image, "m_PreserveAspect", &Image::SetPreserveAspect);
+    auto raw = registry.Register<RawImage>("RawImage");
+    GraphicFields(raw);
+    Set(raw, "m_Texture", &RawImage::SetTexture);
+    Set(raw, "m_UVRect", &RawImage::SetUvRect);
     auto text = registry.Register<Text>("Text");
     GraphicFields(text);
     Set(text, "m_Text", &Text::SetText);

@@ -1,5 +1,7 @@
 #include "ui/layout/HideScenodeManager.h"
 
+#include "ui/layout/NamedEventSubscription.h"
+
 namespace zumzum {
 
 void HideScenodeManager::DispathEvent(HideEvent m_event, bool isHide) {
@@ -7,15 +9,12 @@ void HideScenodeManager::DispathEvent(HideEvent m_event, bool isHide) {
 }
 
 void HideScenodeManager::RegistEvent() {
-    if (m_Event == HideEvent::HideEnent_default || isregisterEvent) return;
-    DispathMethod::registerEvent(ToString(m_Event), Listener());
-    isregisterEvent = true;
+    if (m_Event != HideEvent::HideEnent_default)
+        SubscribeOnce(ToString(m_Event), Listener(), isregisterEvent);
 }
 
 void HideScenodeManager::RemoveEvent() {
-    if (!isregisterEvent) return;
-    DispathMethod::removeEvent(ToString(m_Event), Listener());
-    isregisterEvent = false;
+    UnsubscribeOnce(ToString(m_Event), Listener(), isregisterEvent);
 }
 
 DispathMethod::MethodDelgate HideScenodeManager::Listener() {
