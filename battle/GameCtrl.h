@@ -239,7 +239,6 @@ class GameCtrl : public engine::Behaviour {
     void OnStagePass();
     void OnResurgenceCallBack(eResurgenceType type);
     void OnGetSkill(int count);
-    void OnPickUpFinished(int oldGold);
     /// Shows a banner (restarting its animation) and hides it after kBannerSeconds, owned by owner.
     void ShowBanner(engine::GameObject* banner, engine::GameObject* owner);
     void OnSelectSkill(SkillConfigInfo* info);

@@ -60,10 +60,6 @@ void GameCtrl::UpdateTopBar(int oldGold) {
                       .SetUpdate(true);
 }
 
-void GameCtrl::OnPickUpFinished(int oldGold) {
-    UpdateTopBar(oldGold);
-}
-
 void GameCtrl::SafaAreaTopBar() {
     // (safe height / 2) / (safe height / 1920) is the canvas's half height whatever the screen; written out
     // so that a zero-height safe area (no screen) cannot divide by zero.

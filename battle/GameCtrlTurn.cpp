@@ -209,8 +209,7 @@ void GameCtrl::HookBus(bool hook) {
     apply(GameEventEnum::GetSkill, engine::Callback<void(int)>::bind<&GameCtrl::OnGetSkill>(this));
     apply(GameEventEnum::SelectSkill,
           engine::Callback<void(SkillConfigInfo*)>::bind<&GameCtrl::OnSelectSkill>(this));
-    apply(GameEventEnum::PickUpFinished,
-          engine::Callback<void(int)>::bind<&GameCtrl::OnPickUpFinished>(this));
+    apply(GameEventEnum::PickUpFinished, engine::Callback<void(int)>::bind<&GameCtrl::UpdateTopBar>(this));
     apply(GameEventEnum::ShowBossWaring, Void::bind<&GameCtrl::ShowBossTips>(this));
     HookPauseButton(hook);
 }
