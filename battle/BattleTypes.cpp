@@ -49,6 +49,13 @@ void RegisterBattleTypes() {
         RegisterPiece<ScatterChessObj>(registry, "ScatterChessObj")
             .Field("isWipeOut", &ScatterChessObj::isWipeOut);
         registry.Register<GameCtrl>("GameCtrl")
+            .Field("sceneImage", &GameCtrl::sceneImage)
+            .Field("topbar", &GameCtrl::topbar)
+            .Field("gold_text", &GameCtrl::gold_text)
+            .Field("bossShowTips", &GameCtrl::bossShowTips)
+            .Field("SelectSkillTips", &GameCtrl::SelectSkillTips)
+            .Field("skillNameLabel", &GameCtrl::skillNameLabel)
+            .Field("skillDesLabel", &GameCtrl::skillDesLabel)
             .Field("chess_content", &GameCtrl::chess_content)
             .Field("chessboard_size", &GameCtrl::chessboard_size)
             .Field("chess_parent", &GameCtrl::chess_parent)

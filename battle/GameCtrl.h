@@ -18,7 +18,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2Int.h"
 #include "engine/time/Routine.h"
+#include "engine/tween/TweenHandle.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -48,10 +50,23 @@ class GameCtrl : public engine::Behaviour {
     static constexpr float kPassCheckDelay = 0.2f;
     static constexpr float kResultDelay = 2.0f;
     static constexpr float kFailedResultDelay = 1.0f;
+    static constexpr float kBannerSeconds = 1.0f;
 
     /// The controller of the "GameScene" instanced under the object tagged "GameCanvas" on first use; null
     /// (and one error line) without that object.
     static GameCtrl* Instance();
+
+    /// The stage background, chosen by the level row at entry.
+    engine::Ref<engine::Image> sceneImage;
+    /// The top bar with the stage gold; the boss banner; the picked-skill banner and its texts.
+    engine::Ref<engine::RectTransform> topbar;
+    engine::Ref<engine::Text> gold_text;
+    engine::Ref<engine::GameObject> bossShowTips;
+    engine::Ref<engine::GameObject> SelectSkillTips;
+    engine::Ref<engine::Text> skillNameLabel;
+    engine::Ref<engine::Text> skillDesLabel;
+    /// The combo text's running scale tween.
+    engine::TweenHandle comboTween;
 
     /// The loaded layout.
     std::shared_ptr<const MyStageInfo> m_info;
@@ -149,6 +164,18 @@ class GameCtrl : public engine::Behaviour {
     /// Opens the pause panel unless the game is already frozen (time scale 0).
     void OnPauseClick();
 
+    // The top bar and the banners.
+    /// The background picture named by the level row of the stage played.
+    void ShowStageBackground();
+    /// Shows oldGold and counts it up to the stage's gold while the label's parent pulses.
+    void UpdateTopBar(int oldGold);
+    /// Puts the top bar under the canvas's top edge.
+    void SafaAreaTopBar();
+    /// Shows the boss banner for a while.
+    void ShowBossTips();
+    /// At a stage's first turn: the one skill pick the avatar's talent gives, once.
+    void CheckStartSkill();
+
     /// Loads the layout "StageInfo" + stage and starts it (StartStage). Without the layout, or with a fault
     /// of the stage's own fields, it logs and nothing spawns: nullopt. Otherwise the first layer's entry
     /// time, after which the turn controller starts the first turn.
@@ -185,6 +212,9 @@ class GameCtrl : public engine::Behaviour {
   private:
     /// The touch pad's canvas once lifted out of the scene.
     engine::Ref<engine::GameObject> m_touchCanvas;
+    /// The gold label's count and its parent's pulse; a new count-up replaces both.
+    engine::TweenHandle m_goldCount;
+    engine::TweenHandle m_goldPulse;
 
     /// Adds (true) or removes the controller's bus listeners.
     void HookBus(bool hook);
@@ -209,6 +239,8 @@ class GameCtrl : public engine::Behaviour {
     void OnStagePass();
     void OnResurgenceCallBack(eResurgenceType type);
     void OnGetSkill(int count);
+    /// Shows a banner (restarting its animation) and hides it after kBannerSeconds, owned by owner.
+    void ShowBanner(engine::GameObject* banner, engine::GameObject* owner);
     void OnSelectSkill(SkillConfigInfo* info);
     /// The monster phase after the normal attacks, after the boss attacks, after the moves, after the layer.
     void MonsterBossRound();

@@ -136,7 +136,8 @@ void GameCtrl::OnComboUpdate(int count) {
     if (!comboText) return;
     engine::Transform* text = comboText->transform();
     text->SetLocalScale({kComboStartScale, kComboStartScale, kComboStartScale});
-    engine::Tween::Scale(text, 1.0f, kComboTweenSeconds);
+    comboTween.Kill();
+    comboTween = engine::Tween::Scale(text, 1.0f, kComboTweenSeconds);
     comboText->SetText(std::to_string(count));
 }
 

@@ -76,7 +76,11 @@ std::optional<float> GameCtrl::StartStage(std::shared_ptr<const MyStageInfo> inf
         AlignPhysicsGrid();
     }
     const float entry = CreateLayerMonster();
-    After(entry, [this] { OnPlayerRoundStart(); });
+    After(entry, [this] {
+        SafaAreaTopBar();
+        CheckStartSkill();
+        OnPlayerRoundStart();
+    });
     return entry;
 }
 
@@ -250,6 +254,13 @@ void GameCtrl::UpdateLayerLabel(bool isCreateBoss) {
 }
 
 void GameCtrl::RemapReferences(const engine::CloneMap& map) {
+    map.Remap(sceneImage);
+    map.Remap(topbar);
+    map.Remap(gold_text);
+    map.Remap(bossShowTips);
+    map.Remap(SelectSkillTips);
+    map.Remap(skillNameLabel);
+    map.Remap(skillDesLabel);
     map.Remap(chess_content);
     map.Remap(chess_parent);
     map.Remap(monsterShowTipsParent);

@@ -109,6 +109,7 @@ void GameCtrl::OnEnterMain() {
     Commonfun::PlayAudio(kEnterSound);
     // The clock GetGameDurationTime reads.
     GameData::EnterGameTime = CommonFunction::GetSystemTime();
+    ShowStageBackground();
     if (PlayerCtrl* player = PlayerCtrl::Current()) player->UpdatePlayerHP();
     UpdateCurBallsCount();
     StageDropManager::instance()->RegisterEvent();
@@ -116,6 +117,7 @@ void GameCtrl::OnEnterMain() {
     SetCanShoot(false);
     InitEvent();
     ResetData();
+    UpdateTopBar(0);
     const auto load = [this] { LoadStageData(Data::Instance()->HomeLevelIndex); };
     if (PlayerCtrl* player = PlayerCtrl::Current())
         player->PlayAnim(GameData::playerInAnim, Continuation(load));
@@ -162,6 +164,7 @@ void GameCtrl::ResetData() {
         const engine::Vector3 at = ballStartPoint->localPosition();
         ballStartPoint->SetLocalPosition({0, at.y, 0});
     }
+    UpdateTopBar(0);
     UpdateLayerLabel(false);
 }
 
@@ -206,6 +209,8 @@ void GameCtrl::HookBus(bool hook) {
     apply(GameEventEnum::GetSkill, engine::Callback<void(int)>::bind<&GameCtrl::OnGetSkill>(this));
     apply(GameEventEnum::SelectSkill,
           engine::Callback<void(SkillConfigInfo*)>::bind<&GameCtrl::OnSelectSkill>(this));
+    apply(GameEventEnum::PickUpFinished, engine::Callback<void(int)>::bind<&GameCtrl::UpdateTopBar>(this));
+    apply(GameEventEnum::ShowBossWaring, Void::bind<&GameCtrl::ShowBossTips>(this));
     HookPauseButton(hook);
 }
 
@@ -402,12 +407,6 @@ void GameCtrl::OnResurgenceCallBack(eResurgenceType type) {
 
 void GameCtrl::OnGetSkill(int count) {
     if (PanelSelectSkill* panel = PanelSelectSkill::Create()) panel->SetInit(count);
-}
-
-void GameCtrl::OnSelectSkill(SkillConfigInfo* info) {
-    if (info == nullptr) return;
-    if (PlayerCtrl* player = PlayerCtrl::Current()) player->PlayGetSkillAnim({});
-    SkillSystem::Instance()->AddSkill(info->m_Id);
 }
 
 }  // namespace zumzum

@@ -14,11 +14,12 @@ namespace zumzum {
 namespace {
 
 /// Plays `from` to `to` in the text, each value shown through `show`.
-void Count(engine::Text* text, float from, float to, float seconds, std::function<std::string(float)> show) {
-    if (text == nullptr) return;
+engine::TweenHandle Count(engine::Text* text, float from, float to, float seconds,
+                          std::function<std::string(float)> show) {
+    if (text == nullptr) return {};
     engine::Ref<engine::Text> label(text);
     auto set = [label, show = std::move(show)](float value) { label->SetText(show(value)); };
-    engine::Sequence::Create(text)
+    return engine::Sequence::Create(text)
         .Append(engine::Tween::Number(text, from, to, seconds, std::move(set)))
         .SetUpdate(true);
 }
@@ -47,40 +48,44 @@ std::string NumberTween::GroupedTwoDecimals(float value) {
     return text + "." + digits.substr(whole) + " ";
 }
 
-void NumberTween::TweenNumber(engine::Text* text, std::string_view prefix, std::string_view suffix,
-                              float oldScore, float newScore, float tweenTime) {
-    if (text == nullptr) return;
+engine::TweenHandle NumberTween::TweenNumber(engine::Text* text, std::string_view prefix,
+                                             std::string_view suffix, float oldScore, float newScore,
+                                             float tweenTime) {
+    if (text == nullptr) return {};
     if (oldScore == newScore) {
         text->SetText(std::string(prefix) + StandardText(oldScore) + std::string(suffix));
-        return;
+        return {};
     }
-    Count(text, oldScore, newScore, tweenTime,
-          [prefix = std::string(prefix), suffix = std::string(suffix)](float value) {
-              return prefix + GroupedTwoDecimals(value) + suffix;
-          });
+    return Count(text, oldScore, newScore, tweenTime,
+                 [prefix = std::string(prefix), suffix = std::string(suffix)](float value) {
+                     return prefix + GroupedTwoDecimals(value) + suffix;
+                 });
 }
 
-void NumberTween::TweenNumber(engine::Text* text, float oldScore, float newScore, float tweenTime) {
-    if (oldScore == newScore) return;
-    Count(text, oldScore, newScore, tweenTime, &GroupedTwoDecimals);
+engine::TweenHandle NumberTween::TweenNumber(engine::Text* text, float oldScore, float newScore,
+                                             float tweenTime) {
+    if (oldScore == newScore) return {};
+    return Count(text, oldScore, newScore, tweenTime, &GroupedTwoDecimals);
 }
 
-void NumberTween::TweenNumber(engine::Text* text, std::string_view prefix, std::string_view suffix,
-                              int oldScore, int newScore, float tweenTime) {
-    if (text == nullptr) return;
+engine::TweenHandle NumberTween::TweenNumber(engine::Text* text, std::string_view prefix,
+                                             std::string_view suffix, int oldScore, int newScore,
+                                             float tweenTime) {
+    if (text == nullptr) return {};
     if (oldScore == newScore) {
         text->SetText(std::string(prefix) + std::to_string(oldScore) + std::string(suffix));
-        return;
+        return {};
     }
-    Count(text, static_cast<float>(oldScore), static_cast<float>(newScore), tweenTime,
-          [prefix = std::string(prefix), suffix = std::string(suffix)](float value) {
-              return prefix + WholeNumber(value) + suffix;
-          });
+    return Count(text, static_cast<float>(oldScore), static_cast<float>(newScore), tweenTime,
+                 [prefix = std::string(prefix), suffix = std::string(suffix)](float value) {
+                     return prefix + WholeNumber(value) + suffix;
+                 });
 }
 
-void NumberTween::TweenNumber(engine::Text* text, int oldScore, int newScore, float tweenTime) {
-    if (oldScore == newScore) return;
-    Count(text, static_cast<float>(oldScore), static_cast<float>(newScore), tweenTime, &WholeNumber);
+engine::TweenHandle NumberTween::TweenNumber(engine::Text* text, int oldScore, int newScore,
+                                             float tweenTime) {
+    if (oldScore == newScore) return {};
+    return Count(text, static_cast<float>(oldScore), static_cast<float>(newScore), tweenTime, &WholeNumber);
 }
 
 }  // namespace zumzum
