@@ -1,4 +1,5 @@
 // GameCtrl: aiming, launch, the speed-up, the recall timer, the combo display and the next launch point.
+#include <optional>
 #include <string>
 
 #include "SoundInfo.gen.h"
@@ -30,6 +31,15 @@ void PostPlayerAnim(std::string_view name) {
     GEM::instance()->OnEvent(GameEventEnum::ChangePlayerAnim, std::string(name));
 }
 
+// The touch as an aim, none while no launch may be aimed.
+std::optional<AimTouch> ReadAim(const GameCtrl& ctrl, engine::PointerEventData pointer) {
+    if (!ctrl.isCanShoot || !ctrl.ballStartPoint || !ctrl.bg_canelShoot) return std::nullopt;
+    return AimMath::ReadTouch(
+        pointer.position,
+        {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())},
+        *ctrl.ballStartPoint, *ctrl.bg_canelShoot, ctrl.moveLimitY);
+}
+
 }  // namespace
 
 void GameCtrl::OnLanuchDown(engine::PointerEventData) {
@@ -37,29 +47,22 @@ void GameCtrl::OnLanuchDown(engine::PointerEventData) {
 }
 
 void GameCtrl::OnLanuchMove(engine::PointerEventData pointer) {
-    if (!isCanShoot || !ballStartPoint || !bg_canelShoot) return;
-    const AimTouch touch = AimMath::ReadTouch(
-        pointer.position,
-        {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())},
-        *ballStartPoint, *bg_canelShoot, moveLimitY);
-    if (!line) return;
-    if (touch.inCancelArea)
+    const std::optional<AimTouch> touch = ReadAim(*this, pointer);
+    if (!touch || !line) return;
+    if (touch->inCancelArea)
         line->StopDrawHelpLine();
     else
-        line->DrawHelpLine(*ballStartPoint, touch.direction);
+        line->DrawHelpLine(*ballStartPoint, touch->direction);
 }
 
 void GameCtrl::OnLanuchUp(engine::PointerEventData pointer) {
-    if (!isCanShoot || !ballStartPoint || !bg_canelShoot) return;
-    const AimTouch touch = AimMath::ReadTouch(
-        pointer.position,
-        {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())},
-        *ballStartPoint, *bg_canelShoot, moveLimitY);
-    if (touch.inCancelArea) {
+    const std::optional<AimTouch> touch = ReadAim(*this, pointer);
+    if (!touch) return;
+    if (touch->inCancelArea) {
         Commonfun::PlayAudio(kCancelSound);
     } else {
         SetCanShoot(false);
-        LanuchBall(touch.direction);
+        LanuchBall(touch->direction);
         PostPlayerAnim(GameData::playerAtkAnim);
     }
     if (line) line->StopDrawHelpLine();
