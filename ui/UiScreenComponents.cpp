@@ -69,6 +69,7 @@
 #include "ui/panels/ResultPanelComponents.h"
 #include "ui/widgets/CanvasWidth.h"
 #include "ui/widgets/LayerControl.h"
+#include "ui/widgets/PanelTypeRegistration.h"
 
 namespace zumzum {
 namespace {
@@ -128,20 +129,13 @@ void RegisterLabels(ComponentRegistry& registry) {
     registry.Register<ItemPositionStone>("ItemPositionStone");
 }
 
-template <class Panel>
-engine::ComponentTypeBuilder<Panel> RegisterPanel(ComponentRegistry& registry) {
-    const std::string name(Panel::kClassName);
-    engine::HandlerRegistry::Register<&Panel::Btn_Close, Panel>(name + ".Btn_Close");
-    return registry.Register<Panel>(name);
-}
-
 void RegisterTopBar(ComponentRegistry& registry) {
-    RegisterPanel<ItemTopBar>(registry).Field("m_parents", &ItemTopBar::m_parents);
-    RegisterPanel<ItemLv>(registry);
-    RegisterPanel<ItemPower>(registry);
-    RegisterPanel<ItemStone>(registry);
-    RegisterPanel<ItemGold>(registry);
-    RegisterPanel<ItemDiamond>(registry);
+    RegisterPanelType<ItemTopBar>(registry).Field("m_parents", &ItemTopBar::m_parents);
+    RegisterPanelType<ItemLv>(registry);
+    RegisterPanelType<ItemPower>(registry);
+    RegisterPanelType<ItemStone>(registry);
+    RegisterPanelType<ItemGold>(registry);
+    RegisterPanelType<ItemDiamond>(registry);
 }
 
 template <class Icon>

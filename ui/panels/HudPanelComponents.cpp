@@ -1,9 +1,6 @@
 #include "ui/panels/HudPanelComponents.h"
 
-#include <string>
-
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/HandlerRegistry.h"
 #include "ui/panels/ItemMonsterShowTips.h"
 #include "ui/panels/ItemSkill.h"
 #include "ui/panels/ItemSkillTips.h"
@@ -12,53 +9,40 @@
 #include "ui/panels/PanelLoadingLevel.h"
 #include "ui/panels/PanelPause.h"
 #include "ui/panels/PanelQuitTips.h"
+#include "ui/widgets/PanelTypeRegistration.h"
 
 namespace zumzum {
 namespace {
 
 using engine::ComponentRegistry;
-using engine::HandlerRegistry;
-
-// A button handler of the panel, named class name + "." + method name.
-template <auto Method, class Panel>
-void Handler(const char* method) {
-    HandlerRegistry::Register<Method, Panel>(std::string(Panel::kClassName) + "." + method);
-}
-
-// The panel's type, with its close button.
-template <class Panel>
-engine::ComponentTypeBuilder<Panel> Register(ComponentRegistry& registry) {
-    Handler<&Panel::Btn_Close, Panel>("Btn_Close");
-    return registry.Register<Panel>(std::string(Panel::kClassName));
-}
 
 }  // namespace
 
 void RegisterHudPanels() {
     ComponentRegistry& registry = ComponentRegistry::Get();
-    Register<PanelLoading>(registry).Field("I_Progress", &PanelLoading::I_Progress);
-    Handler<&PanelLoading::Btn_OnClick, PanelLoading>("Btn_OnClick");
-    Register<PanelLoadingLevel>(registry).Field("I_Progress", &PanelLoadingLevel::I_Progress);
-    Register<PanelGame>(registry)
+    RegisterPanelType<PanelLoading>(registry).Field("I_Progress", &PanelLoading::I_Progress);
+    RegisterPanelHandler<&PanelLoading::Btn_OnClick, PanelLoading>("Btn_OnClick");
+    RegisterPanelType<PanelLoadingLevel>(registry).Field("I_Progress", &PanelLoadingLevel::I_Progress);
+    RegisterPanelType<PanelGame>(registry)
         .Field("DamageParent", &PanelGame::DamageParent)
         .Field("curBallCount", &PanelGame::curBallCount)
         .Field("btn_pause", &PanelGame::btn_pause);
-    Register<PanelPause>(registry)
+    RegisterPanelType<PanelPause>(registry)
         .Field("skillParent", &PanelPause::skillParent)
         .Field("tipsParent", &PanelPause::tipsParent)
         .Field("soundImage", &PanelPause::soundImage);
-    Handler<&PanelPause::Btn_Home, PanelPause>("Btn_Home");
-    Handler<&PanelPause::Btn_Sound, PanelPause>("Btn_Sound");
-    Register<PanelQuitTips>(registry);
-    Handler<&PanelQuitTips::Btn_Exit, PanelQuitTips>("Btn_Exit");
-    Register<ItemSkill>(registry).Field("skillIcon", &ItemSkill::skillIcon);
-    Register<ItemSkillTips>(registry)
+    RegisterPanelHandler<&PanelPause::Btn_Home, PanelPause>("Btn_Home");
+    RegisterPanelHandler<&PanelPause::Btn_Sound, PanelPause>("Btn_Sound");
+    RegisterPanelType<PanelQuitTips>(registry);
+    RegisterPanelHandler<&PanelQuitTips::Btn_Exit, PanelQuitTips>("Btn_Exit");
+    RegisterPanelType<ItemSkill>(registry).Field("skillIcon", &ItemSkill::skillIcon);
+    RegisterPanelType<ItemSkillTips>(registry)
         .Field("desLabel", &ItemSkillTips::desLabel)
         .Field("titleLabel", &ItemSkillTips::titleLabel)
         .Field("pointer", &ItemSkillTips::pointer)
         .Field("offsetY", &ItemSkillTips::offsetY)
         .Field("intervalX", &ItemSkillTips::intervalX);
-    Register<ItemMonsterShowTips>(registry)
+    RegisterPanelType<ItemMonsterShowTips>(registry)
         .Field("skelvoPoint", &ItemMonsterShowTips::skelvoPoint)
         .Field("monsterName", &ItemMonsterShowTips::monsterName)
         .Field("monsterDes", &ItemMonsterShowTips::monsterDes);

@@ -5,20 +5,19 @@
 #include "ui/panels/ItemScrollSkill.h"
 #include "ui/panels/PanelResurgence.h"
 #include "ui/panels/PanelSelectSkill.h"
+#include "ui/widgets/PanelTypeRegistration.h"
 
 namespace zumzum {
 
 void RegisterPickPanelTypes() {
     using engine::HandlerRegistry;
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Get();
-    registry.Register<PanelSelectSkill>("PanelSelectSkill")
+    RegisterPanelType<PanelSelectSkill>(registry)
         .Field("skillParent", &PanelSelectSkill::skillParent)
         .Field("btn_reset", &PanelSelectSkill::btn_reset)
         .Field("btn_ad", &PanelSelectSkill::btn_ad);
-    HandlerRegistry::Register<&PanelSelectSkill::Btn_Close, PanelSelectSkill>("PanelSelectSkill.Btn_Close");
-    HandlerRegistry::Register<&PanelSelectSkill::AgainSelectSkill, PanelSelectSkill>(
-        "PanelSelectSkill.AgainSelectSkill");
-    HandlerRegistry::Register<&PanelSelectSkill::AgainVideo, PanelSelectSkill>("PanelSelectSkill.AgainVideo");
+    RegisterPanelHandler<&PanelSelectSkill::AgainSelectSkill, PanelSelectSkill>("AgainSelectSkill");
+    RegisterPanelHandler<&PanelSelectSkill::AgainVideo, PanelSelectSkill>("AgainVideo");
     registry.Register<ItemScrollSkill>("ItemScrollSkill")
         .Field("item_icon", &ItemScrollSkill::item_icon)
         .Field("skillIconParent", &ItemScrollSkill::skillIconParent)
@@ -26,15 +25,13 @@ void RegisterPickPanelTypes() {
         .Field("btn_select", &ItemScrollSkill::btn_select);
     HandlerRegistry::Register<&ItemScrollSkill::OnSelectSkill, ItemScrollSkill>(
         "ItemScrollSkill.OnSelectSkill");
-    registry.Register<PanelResurgence>("PanelResurgence")
+    RegisterPanelType<PanelResurgence>(registry)
         .Field("countDownLabel", &PanelResurgence::countDownLabel)
         .Field("countDownPro", &PanelResurgence::countDownPro)
         .Field("countDownDes", &PanelResurgence::countDownDes);
-    HandlerRegistry::Register<&PanelResurgence::Btn_Close, PanelResurgence>("PanelResurgence.Btn_Close");
-    HandlerRegistry::Register<&PanelResurgence::OnVideoResurgenceClick, PanelResurgence>(
-        "PanelResurgence.OnVideoResurgenceClick");
-    HandlerRegistry::Register<&PanelResurgence::OnDiamondResurgenceClick, PanelResurgence>(
-        "PanelResurgence.OnDiamondResurgenceClick");
+    RegisterPanelHandler<&PanelResurgence::OnVideoResurgenceClick, PanelResurgence>("OnVideoResurgenceClick");
+    RegisterPanelHandler<&PanelResurgence::OnDiamondResurgenceClick, PanelResurgence>(
+        "OnDiamondResurgenceClick");
 }
 
 }  // namespace zumzum

@@ -1,38 +1,28 @@
 #include "ui/panels/ResultPanelComponents.h"
 
-#include <string>
-
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/HandlerRegistry.h"
 #include "ui/panels/ItemAward.h"
 #include "ui/panels/ItemEquip.h"
 #include "ui/panels/ItemScroll.h"
 #include "ui/panels/PanelResult.h"
 #include "ui/panels/PanelStageGuide.h"
+#include "ui/widgets/PanelTypeRegistration.h"
 
 namespace zumzum {
 namespace {
 
 using engine::ComponentRegistry;
 
-// The type under its class name; its handlers, named class name + "." + method, are the caller's.
-template <class Panel>
-engine::ComponentTypeBuilder<Panel> PanelType(ComponentRegistry& registry) {
-    engine::HandlerRegistry::Register<&Panel::Btn_Close, Panel>(std::string(Panel::kClassName) +
-                                                                ".Btn_Close");
-    return registry.Register<Panel>(std::string(Panel::kClassName));
-}
-
 void RegisterCells(ComponentRegistry& registry) {
-    PanelType<ItemAward>(registry)
+    RegisterPanelType<ItemAward>(registry)
         .Field("m_BgIcom", &ItemAward::m_BgIcom)
         .Field("m_Icon", &ItemAward::m_Icon)
         .Field("m_Count", &ItemAward::m_Count);
-    PanelType<ItemScroll>(registry)
+    RegisterPanelType<ItemScroll>(registry)
         .Field("m_Icon", &ItemScroll::m_Icon)
         .Field("m_Bg", &ItemScroll::m_Bg)
         .Field("m_count", &ItemScroll::m_count);
-    PanelType<ItemEquip>(registry)
+    RegisterPanelType<ItemEquip>(registry)
         .Field("m_Icon", &ItemEquip::m_Icon)
         .Field("m_BG", &ItemEquip::m_BG)
         .Field("m_TypeBG", &ItemEquip::m_TypeBG)
@@ -49,7 +39,7 @@ void RegisterCells(ComponentRegistry& registry) {
 }
 
 void RegisterResult(ComponentRegistry& registry) {
-    PanelType<PanelResult>(registry)
+    RegisterPanelType<PanelResult>(registry)
         .Field("winTitle", &PanelResult::winTitle)
         .Field("newRecord", &PanelResult::newRecord)
         .Field("LevelLabel", &PanelResult::LevelLabel)
@@ -59,11 +49,11 @@ void RegisterResult(ComponentRegistry& registry) {
         .Field("layerLabel", &PanelResult::layerLabel)
         .Field("awardParent", &PanelResult::awardParent)
         .Field("tips", &PanelResult::tips);
-    engine::HandlerRegistry::Register<&PanelResult::OnCloseClick, PanelResult>("PanelResult.OnCloseClick");
+    RegisterPanelHandler<&PanelResult::OnCloseClick, PanelResult>("OnCloseClick");
 }
 
 void RegisterStageGuide(ComponentRegistry& registry) {
-    PanelType<PanelStageGuide>(registry)
+    RegisterPanelType<PanelStageGuide>(registry)
         .Field("mask", &PanelStageGuide::mask)
         .Field("tips", &PanelStageGuide::tips)
         .Field("tipsLabel", &PanelStageGuide::tipsLabel)
