@@ -10,7 +10,6 @@
 #include "battle/GameCtrl.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/time/Engine.h"
-#include "engine/time/Time.h"
 
 namespace zumzum {
 namespace {
@@ -26,10 +25,8 @@ void BM_FixedStep_RealBalls(benchmark::State& state) {
         return;
     }
     const uint64_t castsBefore = engine::Physics2D().castCount();
-    for (auto _ : state) {
-        engine::Engine::Get().Tick(engine::Time::kFixedDeltaTime);
-        ctrl->StopTriggerBackBall();
-    }
+    for (auto _ : state)
+        BattleBenchScene::FlightStep(*ctrl);
     const auto casts = static_cast<double>(engine::Physics2D().castCount() - castsBefore);
     state.counters["casts_per_step"] = casts / static_cast<double>(state.iterations());
     state.counters["per_cast"] =

@@ -12,7 +12,6 @@
 #include "battle/monsters/BaseMonster.h"
 #include "battle/player/PlayerCtrl.h"
 #include "battle/scene/BattleScene.h"
-#include "data/player/Data.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/time/Engine.h"
@@ -52,10 +51,7 @@ GameCtrl* BattleBenchScene::Battle(int balls, Board board) {
     engine::Random::InitState(1);
     GameCtrl* ctrl = BattleScene::Build();
     if (ctrl == nullptr) return nullptr;
-    Data::Instance()->HomeLevelIndex = kStage;
-    ctrl->InitGameScene();
-    ctrl->InitGameScenePool();
-    ctrl->OnEnterMain();
+    BattleScene::EnterStage(*ctrl, kStage);
     if (!RunUntilCanShoot(*ctrl)) return nullptr;
     if (PlayerCtrl* player = PlayerCtrl::Current()) {
         player->SetHPUpLimit(kUnbeatable);
@@ -90,6 +86,11 @@ std::vector<Ball*> BattleBenchScene::LaunchForGood(GameCtrl& ctrl) {
         balls[i]->Shoot(from, direction);
     }
     return balls;
+}
+
+void BattleBenchScene::FlightStep(GameCtrl& ctrl) {
+    engine::Engine::Get().Tick(engine::Time::kFixedDeltaTime);
+    ctrl.StopTriggerBackBall();
 }
 
 int BattleBenchScene::InFlight(const std::vector<Ball*>& balls) {

@@ -35,6 +35,8 @@ class BattleBenchScene {
     /// flight while the caller holds off the recall timer (StopTriggerBackBall) each frame. The balls; none
     /// when the scene has no floor.
     static std::vector<Ball*> LaunchForGood(GameCtrl& ctrl);
+    /// One fixed step with the launched balls kept in flight.
+    static void FlightStep(GameCtrl& ctrl);
     static int InFlight(const std::vector<Ball*>& balls);
     /// The aim the benchmarks launch along: up and to the right, off the vertical.
     static engine::Vector2 Aim() { return engine::Vector2{0.35f, 1}.Normalized(); }

@@ -17,7 +17,6 @@
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/time/Engine.h"
-#include "engine/time/Time.h"
 #include "startup/GameSprites.h"
 #include "ui/panels/PanelGame.h"
 
@@ -29,11 +28,6 @@ constexpr int kBalls = 200;
 constexpr int kSpreadFrames = 90;
 
 enum class Measure { kDrawList, kDrawn, kWholeFrame };
-
-void Frame(GameCtrl& ctrl) {
-    engine::Engine::Get().Tick(engine::Time::kFixedDeltaTime);
-    ctrl.StopTriggerBackBall();
-}
 
 void BM_BattleFrame_FullBoard(benchmark::State& state) {
     if (!BattleBenchScene::Started(state)) return;
@@ -50,7 +44,7 @@ void BM_BattleFrame_FullBoard(benchmark::State& state) {
         return;
     }
     for (int i = 0; i < kSpreadFrames; ++i)
-        Frame(*ctrl);
+        BattleBenchScene::FlightStep(*ctrl);
     engine::RenderOutput& output = engine::RenderOutput::Main();
     output.SetBackend(std::make_unique<engine::SdlRenderer>(*window, GameSprites(),
                                                             engine::FindFontFile(engine::kGameFontFamily)));
@@ -67,7 +61,7 @@ void BM_BattleFrame_FullBoard(benchmark::State& state) {
             break;
         case Measure::kWholeFrame:
             for (auto _ : state)
-                Frame(*ctrl);
+                BattleBenchScene::FlightStep(*ctrl);
             break;
     }
     state.counters["draw_commands"] = static_cast<double>(before.commands.size());

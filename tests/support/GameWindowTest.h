@@ -4,11 +4,9 @@
 // Skips without a display.
 #include <memory>
 
-#include "engine/assets/ResourceStore.h"
 #include "engine/render/RenderOutput.h"
 #include "engine/sdl/FontLookup.h"
 #include "engine/sdl/SdlRenderer.h"
-#include "foundation/resources/BuiltInResources.h"
 #include "startup/GameSprites.h"
 #include "support/GeneratedTables.h"
 #include "support/OffscreenWindowTest.h"
@@ -18,10 +16,7 @@ namespace zumzum::test {
 
 class GameWindowTest : public OffscreenWindowTest {
   protected:
-    static void SetUpTestSuite() {
-        BuiltInResources::UseRoot(engine::ResourceStore::DefaultRoot());
-        GeneratedTables::Install();
-    }
+    static void SetUpTestSuite() { GeneratedTables::Install(); }
     void SetUp() override {
         OffscreenWindowTest::SetUp();
         if (IsSkipped()) return;

@@ -5,10 +5,8 @@
 #include <array>
 
 #include "data/player/Data.h"
-#include "engine/assets/ResourceStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
-#include "foundation/resources/BuiltInResources.h"
 #include "foundation/timers/DelayFunction.h"
 #include "support/EngineTest.h"
 #include "support/GeneratedTables.h"
@@ -25,7 +23,6 @@ class UiFixture : public EngineTest {
 
     void SetUp() override {
         EngineTest::SetUp();
-        BuiltInResources::UseRoot(engine::ResourceStore::DefaultRoot());
         GeneratedTables::Install();
         timers = engine::GameObject::Create("DelayFunction")->AddComponent<DelayFunction>();
         BuildLayers();

@@ -85,7 +85,9 @@ TEST_F(BuffTest, ASceneTemplateMayHoldTheBuffSystemAndACopyStartsWithoutBags) {
 }
 
 TEST_F(BuffTest, EveryShippedBuffStatusHasAnEffectTemplate) {
-    for (const BuffDataInfo* row : BuffDataInfo::GetAllInfo(1)) {
+    const std::vector<BuffDataInfo*> rows = BuffDataInfo::GetAllInfo(1);
+    ASSERT_FALSE(rows.empty()) << "no shipped buff rows";
+    for (const BuffDataInfo* row : rows) {
         const std::string id = "monsterBuff_" + std::to_string(row->m_damageType);
         engine::GameObject* made = CommonFunction::InstanceStamplet(id, board->transform(), false);
         EXPECT_NE(made, nullptr) << row->m_Id << " " << id;

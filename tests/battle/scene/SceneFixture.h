@@ -1,9 +1,7 @@
 #pragma once
 // Tests of the game scene as the window and the autoplay build it: the shipped templates and tables, a
 // 540x960 screen, and the canvas metrics put back after each test.
-#include "engine/assets/ResourceStore.h"
 #include "engine/device/Screen.h"
-#include "foundation/resources/BuiltInResources.h"
 #include "support/EngineTest.h"
 #include "support/GeneratedTables.h"
 #include "ui/widgets/CanvasWidth.h"
@@ -12,10 +10,7 @@ namespace zumzum::test {
 
 class SceneFixture : public EngineTest {
   protected:
-    static void SetUpTestSuite() {
-        BuiltInResources::UseRoot(engine::ResourceStore::DefaultRoot());
-        GeneratedTables::Install();
-    }
+    static void SetUpTestSuite() { GeneratedTables::Install(); }
     void SetUp() override {
         EngineTest::SetUp();
         engine::Screen::SetSize(540, 960);

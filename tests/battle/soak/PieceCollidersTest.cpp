@@ -6,6 +6,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -55,7 +56,9 @@ class PieceCollidersTest : public ::testing::Test {
 TEST_F(PieceCollidersTest, SpanTheFootprintLeavingNoGapABallFitsIn) {
     const std::set<float> cells = CellWidths();
     ASSERT_FALSE(cells.empty());
-    for (const MonsterConfigInfo* row : MonsterConfigInfo::GetAllInfo(1)) {
+    const std::vector<MonsterConfigInfo*> rows = MonsterConfigInfo::GetAllInfo(1);
+    ASSERT_FALSE(rows.empty()) << "no shipped pieces";
+    for (const MonsterConfigInfo* row : rows) {
         SCOPED_TRACE(row->m_stampletName);
         const nlohmann::json piece =
             ReadJson(kSource / "assets/Res/Stamplets/Stamplets_Monsters" / (row->m_stampletName + ".json"));

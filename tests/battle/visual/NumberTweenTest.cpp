@@ -78,10 +78,11 @@ TEST_F(NumberTweenTest, CountingFollowsRealTimeWhateverTheTimeScale) {
 }
 
 TEST_F(NumberTweenTest, AFreedTextEndsTheCount) {
-    NumberTween::TweenNumber(text, 0, 100, 1);
+    const engine::TweenHandle count = NumberTween::TweenNumber(text, 0, 100, 1);
+    ASSERT_TRUE(count.IsPlaying());
     engine::Object::Destroy(text->gameObject());
     Frames(3, kFrame);
-    SUCCEED() << "no access to the freed label";
+    EXPECT_FALSE(count.IsPlaying()) << "the count outlived its label";
 }
 
 TEST(NumberTweenFormatTest, TwoDecimalsWithGroupsAndATrailingSpace) {

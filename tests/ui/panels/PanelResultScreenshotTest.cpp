@@ -11,16 +11,11 @@
 #include "battle/board/GameData.h"
 #include "battle/scene/BattleScene.h"
 #include "data/player/Data.h"
-#include "engine/assets/ResourceStore.h"
-#include "engine/render/RenderOutput.h"
 #include "engine/sdl/FontLookup.h"
-#include "engine/sdl/SdlRenderer.h"
-#include "foundation/resources/BuiltInResources.h"
-#include "foundation/resources/LoadManager.h"
 #include "foundation/timers/DelayFunction.h"
-#include "support/GeneratedTables.h"
+#include "support/GameWindowTest.h"
+#include "support/LitShare.h"
 #include "support/LocalDataScope.h"
-#include "support/OffscreenWindowTest.h"
 #include "ui/panels/PanelResult.h"
 #include "ui/widgets/LayerControl.h"
 
@@ -30,41 +25,25 @@ namespace {
 /// A pixel counts as drawn when it is clearly brighter than the backdrop.
 constexpr float kLit = 0.15f;
 
-class PanelResultScreenshotTest : public OffscreenWindowTest {
+class PanelResultScreenshotTest : public GameWindowTest {
   protected:
     void SetUp() override {
-        OffscreenWindowTest::SetUp();
+        GameWindowTest::SetUp();
         if (IsSkipped()) return;
-        BuiltInResources::UseRoot(engine::ResourceStore::DefaultRoot());
-        GeneratedTables::Install();
         engine::GameObject::Create("DelayFunction")->AddComponent<DelayFunction>();
-        engine::RenderOutput::Main().SetBackend(std::make_unique<engine::SdlRenderer>(
-            *window_,
-            engine::SpriteSource{
-                [](std::string_view id) { return LoadManager::LoadSprite(id); },
-                [](std::string_view picture) { return BuiltInResources::Store().ReadBytes(picture); }},
-            engine::FindFontFile(engine::kGameFontFamily)));
         BattleScene::AddUiCanvas();
     }
     void TearDown() override {
         LayerControl::Overlay = nullptr;
         LayerControl::Loading = nullptr;
-        OffscreenWindowTest::TearDown();
+        GameWindowTest::TearDown();
     }
 
-    /// The share of the element's screen rectangle that is drawn.
+    /// The share of the element's screen rectangle that is drawn; below zero when no such element shows.
     static float LitShare(const engine::Picture& frame, const std::string& path) {
         const engine::GameObject* go = engine::GameObject::Find("UICanvas/Overlay/PanelResult/" + path);
         if (go == nullptr) return -1;
-        const auto corners = go->GetComponent<engine::RectTransform>()->GetWorldCorners();
-        int lit = 0, all = 0;
-        for (int y = static_cast<int>(corners[0].y) + 1; y < static_cast<int>(corners[1].y); ++y)
-            for (int x = static_cast<int>(corners[0].x) + 1; x < static_cast<int>(corners[2].x); ++x) {
-                const engine::Color c = frame.At(x, y);
-                lit += std::max({c.r, c.g, c.b}) > kLit;
-                ++all;
-            }
-        return all == 0 ? 0 : static_cast<float>(lit) / all;
+        return test::LitShare(frame, *go->GetComponent<engine::RectTransform>(), kLit);
     }
 
     LocalDataScope store;
