@@ -78,7 +78,9 @@ TEST_F(PanelResultScreenshotTest, TheResultShowsItsTitleLevelLayersBarCellsAndBu
     if (engine::FindFontFile(engine::kGameFontFamily).empty()) GTEST_SKIP() << "no font installed";
     for (const char* label : {"Level", "Layers/Count", "Layers/Caption"})
         EXPECT_GT(LitShare(*frame, label), 0.02f) << label << " shows its text";
-    EXPECT_LT(LitShare(*frame, "NewRecord"), 0) << "the record mark stays hidden";
+    const engine::Transform* record = panel->transform()->Find("NewRecord");
+    ASSERT_NE(record, nullptr) << "the record mark is part of the panel";
+    EXPECT_FALSE(record->gameObject()->activeSelf()) << "the record mark stays hidden";
 }
 
 }  // namespace

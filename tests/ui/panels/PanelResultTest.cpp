@@ -162,7 +162,9 @@ TEST_F(PanelResultTest, TheOutcomeMovesTheFrontierAndTheStreakAndItsRecordReport
         EXPECT_EQ(LocalData::WinStreak(), c.winStreak);
         EXPECT_EQ(TextAt("Level"), "LEVEL " + std::to_string(c.played)) << "the stage played, win or loss";
         EXPECT_EQ(TextAt("Layers/Count"), "5") << "layers reached";
-        EXPECT_FALSE(engine::GameObject::Find(std::string(kPanel) + "NewRecord"));
+        const engine::Transform* record = panel->transform()->Find("NewRecord");
+        ASSERT_NE(record, nullptr) << "the record mark is part of the panel";
+        EXPECT_FALSE(record->gameObject()->activeSelf()) << "the record mark stays hidden";
         const auto records = Records(c.isPass ? "Level_Victory" : "Level_Fail");
         ASSERT_EQ(records.size(), 1u);
         EXPECT_EQ(FieldsOf(*records[0]), c.record);
