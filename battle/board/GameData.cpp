@@ -29,6 +29,11 @@ std::shared_ptr<GameSceneConfig> GameData::gameConfig() {
     return s_gameConfig;
 }
 
+float GameData::ConfigValue(float GameSceneConfig::*field) {
+    const std::shared_ptr<GameSceneConfig> config = gameConfig();
+    return config ? (*config).*field : 0;
+}
+
 void GameData::NewGrid(int columns) {
     MonsterXCount = columns;
     monsterArr.assign(static_cast<size_t>(MonsterXCount * MonsterYCount), nullptr);

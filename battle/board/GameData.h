@@ -84,6 +84,8 @@ class GameData {
     /// The battle settings object "GameSceneConfig", loaded on first use and kept; null while it cannot be
     /// loaded (tried again at the next call).
     static std::shared_ptr<GameSceneConfig> gameConfig();
+    /// One value of the battle settings; 0 while the settings cannot be loaded.
+    static float ConfigValue(float GameSceneConfig::*field);
 
     // The grid.
     /// A new empty grid of that many columns.

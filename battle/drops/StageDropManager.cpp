@@ -234,8 +234,7 @@ void StageDropManager::MoveToFristBallPos(engine::Vector3 pos) {
 }
 
 void StageDropManager::PickupDrop(std::function<void()> callBack) {
-    const auto config = GameData::gameConfig();
-    const float speed = config != nullptr ? config->dropFlySpeed : 0.0f;
+    const float speed = GameData::ConfigValue(&GameSceneConfig::dropFlySpeed);
     m_pickUpCallBack = std::move(callBack);
     const int battle = m_battle;
     // A copy: an arrival may start the next turn's records.

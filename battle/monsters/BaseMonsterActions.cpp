@@ -74,7 +74,7 @@ bool BaseMonster::ButtomAtkAction() {
     PlayerCtrl* player = PlayerCtrl::Current();
     const Vector3 home = GetMonsterWorldPos();
     const Vector3 target = player == nullptr ? home : player->GetButtomAtkWorldPos();
-    const float speed = GameData::gameConfig()->buttomAtkMoveSpeed;
+    const float speed = GameData::ConfigValue(&GameSceneConfig::buttomAtkMoveSpeed);
     const float seconds = speed > 0 ? PlanarDistance(home, target) / speed : 0.0f;
     engine::Tween::Move(transform(), target, seconds);
     if (isButtomElim()) isShowHp(false);
@@ -122,7 +122,7 @@ void BaseMonster::RemoteShootAction() {
     bullet->transform()->SetEulerAngles({0, 0, angle});
     if (auto* flight = bullet->GetComponent<UIMonsterBullet>())
         flight->UpdateItem(bulletId, FactorOf(*this, eMonsterActionType::eShootAtk), start, target,
-                           GameData::gameConfig()->monsterBulletMoveSpeed, isBoss());
+                           GameData::ConfigValue(&GameSceneConfig::monsterBulletMoveSpeed), isBoss());
 }
 
 void BaseMonster::RemoteDoubleShootAction() {

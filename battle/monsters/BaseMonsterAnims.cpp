@@ -63,7 +63,7 @@ void BaseMonster::PlayHitAnim() {
     engine::SkeletonAnimation* skeleton = Skeleton();
     if (skeleton == nullptr || skeleton->skeletonDataAsset->FindAnimation("animation") == nullptr) return;
     isPlayingHit = true;
-    const float half = GameData::gameConfig()->monsterHitTime * 0.5f;
+    const float half = GameData::ConfigValue(&GameSceneConfig::monsterHitTime) * 0.5f;
     if (highLight) {
         engine::Color colour = highLight->color();
         colour.a = 0;
@@ -73,7 +73,8 @@ void BaseMonster::PlayHitAnim() {
         } else {
             const engine::Ref<engine::Image> light = highLight;
             lightAnim =
-                engine::Tween::Fade(highLight.Get(), GameData::gameConfig()->monsterHitHighLightValue, half)
+                engine::Tween::Fade(highLight.Get(),
+                                    GameData::ConfigValue(&GameSceneConfig::monsterHitHighLightValue), half)
                     .OnComplete([light, half] {
                         if (light) engine::Tween::Fade(light.Get(), 0.0f, half);
                     });
@@ -103,7 +104,7 @@ void BaseMonster::PlayIdleAnim() {
 
 float BaseMonster::PlayMoveAnim() {
     const float seconds = PlayAnim("move", false);
-    if (seconds < 0) return GameData::gameConfig()->DownMoveTime;
+    if (seconds < 0) return GameData::ConfigValue(&GameSceneConfig::DownMoveTime);
     const engine::Ref<BaseMonster> self(this);
     After(gameObject(), seconds, [self] {
         if (self) self->PlayIdleAnim();

@@ -21,7 +21,7 @@ constexpr float kPortalSeconds = 0.5f;
 }  // namespace
 
 float BaseMonster::NormalMoveAction() {
-    return isCanNormalMove() ? PlayMoveAnim() : GameData::gameConfig()->DownMoveTime;
+    return isCanNormalMove() ? PlayMoveAnim() : GameData::ConfigValue(&GameSceneConfig::DownMoveTime);
 }
 
 Vector3 BaseMonster::CellCentre(Vector2Int cell) {
@@ -50,7 +50,8 @@ void BaseMonster::JumpMoveAction(Vector2Int endIdx) {
     SetMonsterTopSiblingIndex();
     x = endIdx.x;
     y = endIdx.y;
-    engine::Tween::LocalPath(transform(), std::move(path), GameData::gameConfig()->JumpMoveTime, 10);
+    engine::Tween::LocalPath(transform(), std::move(path),
+                             GameData::ConfigValue(&GameSceneConfig::JumpMoveTime), 10);
 }
 
 void BaseMonster::PortalMoveAction(Vector2Int endIdx) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -77,18 +78,18 @@ class DetourPlan {
 
     /// Moves the stepping pieces (a run's leader first, so no piece lands on another); the longest move.
     float Move(int& vacatedBelowCount) {
-        float longest = 0;
-        std::map<BaseMonster*, float> durations;
+        std::set<BaseMonster*> pending;
         for (BaseMonster* piece : candidates_) {
             if (!*Steps(*piece)) continue;
-            longest = std::max(longest, MonsterMoveRules::NormalMoveTime());
-            durations[piece] = longest;
+            pending.insert(piece);
             if (blocker_[piece] == nullptr && piece->y + piece->GetSizeType().y < GameData::MonsterYCount)
                 ++vacatedBelowCount;
         }
+        if (pending.empty()) return 0;
+        const float seconds = std::max(0.0f, MonsterMoveRules::NormalMoveTime());
         for (BaseMonster* piece : candidates_)
-            if (durations.count(piece) != 0) MoveAfterBlocker(*piece, durations);
-        return longest;
+            MoveAfterBlocker(*piece, pending, seconds);
+        return seconds;
     }
 
   private:
@@ -120,12 +121,9 @@ class DetourPlan {
         return std::find(candidates_.begin(), candidates_.end(), &piece) != candidates_.end();
     }
 
-    void MoveAfterBlocker(BaseMonster& piece, std::map<BaseMonster*, float>& durations) {
-        auto it = durations.find(&piece);
-        if (it == durations.end()) return;
-        const float seconds = it->second;
-        durations.erase(it);
-        if (BaseMonster* blocker = blocker_[&piece]) MoveAfterBlocker(*blocker, durations);
+    void MoveAfterBlocker(BaseMonster& piece, std::set<BaseMonster*>& pending, float seconds) {
+        if (pending.erase(&piece) == 0) return;
+        if (BaseMonster* blocker = blocker_[&piece]) MoveAfterBlocker(*blocker, pending, seconds);
         piece.isNotIntercept = false;
         MonsterMovePipeline::MoveTo(piece, piece.MovedPos, seconds);
     }

@@ -111,9 +111,10 @@ bool IsFreeBelow(BaseMonster& piece) {
     return true;
 }
 
-/// Pass 4: free walkers step down one row, rows upward; each slide lasts the longest duration met so far.
+/// Pass 4: free walkers step down one row, rows upward; the slide's seconds when any piece moved, else 0.
 float MoveWalkersDown() {
-    float longest = 0;
+    const float seconds = std::max(0.0f, R::NormalMoveTime());
+    bool moved = false;
     for (int row = 1; row < GameData::MonsterYCount; ++row) {
         for (int column = 0; column < GameData::MonsterXCount; ++column) {
             BaseMonster* piece = GameData::GetCell({column, row});
@@ -125,11 +126,11 @@ float MoveWalkersDown() {
                 piece->isNotIntercept = false;
                 continue;
             }
-            longest = std::max(longest, R::NormalMoveTime());
-            MonsterMovePipeline::MoveTo(*piece, {column, row - 1}, longest);
+            moved = true;
+            MonsterMovePipeline::MoveTo(*piece, {column, row - 1}, seconds);
         }
     }
-    return longest;
+    return moved ? seconds : 0;
 }
 
 /// A random place of the piece's width among the free squares, or none.

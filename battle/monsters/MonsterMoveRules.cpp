@@ -17,8 +17,7 @@ bool MonsterMoveRules::IsOnNormalSequence(const BaseMonster& piece) {
 }
 
 float MonsterMoveRules::NormalMoveTime() {
-    const auto config = GameData::gameConfig();
-    return config ? config->DownMoveTime : 0;
+    return GameData::ConfigValue(&GameSceneConfig::DownMoveTime);
 }
 
 }  // namespace zumzum

@@ -20,12 +20,6 @@ namespace {
 
 constexpr int kSkillPickSound = 16;
 
-/// A duration of the battle settings; 0 while the settings cannot be loaded.
-float ConfigSeconds(float GameSceneConfig::*field) {
-    std::shared_ptr<GameSceneConfig> config = GameData::gameConfig();
-    return config ? (*config).*field : 0;
-}
-
 }  // namespace
 
 GamePlayer& PlayerCtrl::Player() {
@@ -80,9 +74,9 @@ void PlayerCtrl::OnPlayerHit(PlayerHitArgs args) {
 void PlayerCtrl::OnPlayerHealth(int amount) {
     HideHealthEffects();
     Commonfun::SetActive(true, healthEffect1, healthEffect2);
-    DelayFunction::Static_RunFunctionForSeconds(VoidDelegate::bind<&PlayerCtrl::HideHealthEffects>(this),
-                                                gameObject(),
-                                                ConfigSeconds(&GameSceneConfig::PlayerHealthEffectTime));
+    DelayFunction::Static_RunFunctionForSeconds(
+        VoidDelegate::bind<&PlayerCtrl::HideHealthEffects>(this), gameObject(),
+        GameData::ConfigValue(&GameSceneConfig::PlayerHealthEffectTime));
     ShowFlyText(eSpecialDamageTextType::eHeath, amount);
     SetHP(Player().hp + amount);
 }
@@ -134,14 +128,14 @@ void PlayerCtrl::PlayGetSkillAnim(VoidDelegate callback) {
                                      Commonfun::SetActive(false, effectGetSkll);
                                      if (callback) callback();
                                  }),
-        gameObject(), ConfigSeconds(&GameSceneConfig::PlayerGetSkillEffectTime));
+        gameObject(), GameData::ConfigValue(&GameSceneConfig::PlayerGetSkillEffectTime));
 }
 
 void PlayerCtrl::SetPlayMove(float endX) {
     const float target = GameData::SceneScale * endX;
     const float distance = target - transform()->localPosition().x;
     PostPlayerAnim(distance > 0 ? GameData::playerRunRAnim : GameData::playerRunLAnim);
-    const float speed = ConfigSeconds(&GameSceneConfig::PlayerMoveSpeed);
+    const float speed = GameData::ConfigValue(&GameSceneConfig::PlayerMoveSpeed);
     // Without a speed the run would never end: the avatar arrives at once.
     const float seconds = speed > 0 ? std::abs(distance) / speed : 0;
     engine::Tween::LocalMoveX(transform(), target, seconds).OnComplete([] {

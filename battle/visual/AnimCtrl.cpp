@@ -103,17 +103,20 @@ void AnimCtrl::InitFlyScorePool() {
     FillPool(m_flyScorePool, flyScoreItem, flyScoreAnimParent.Get(), kFlyScorePoolSize);
 }
 
-engine::GameObject* AnimCtrl::Take(std::optional<ObjPool>& pool,
-                                   const engine::Ref<engine::GameObject>& source) {
+void AnimCtrl::TopUp(std::optional<ObjPool>& pool, const engine::Ref<engine::GameObject>& source) {
     if (pool->size() == 0 && source != nullptr)
         pool->Put(engine::GameObject::Instantiate(*source, transform()));
+}
+
+engine::GameObject* AnimCtrl::Take(std::optional<ObjPool>& pool,
+                                   const engine::Ref<engine::GameObject>& source) {
+    TopUp(pool, source);
     return pool->Get();
 }
 
 void AnimCtrl::checkAddPropCount() {
     InitPropPool();
-    if (m_propAnimPool->size() == 0 && PropSource() != nullptr)
-        m_propAnimPool->Put(engine::GameObject::Instantiate(*PropSource(), transform()));
+    TopUp(m_propAnimPool, PropSource());
 }
 
 void AnimCtrl::PutBack(std::optional<ObjPool>& pool, engine::GameObject* copy) {

@@ -92,7 +92,9 @@ class AnimCtrl : public engine::Behaviour {
   private:
     static void FillPool(std::optional<ObjPool>& pool, const engine::Ref<engine::GameObject>& source,
                          engine::Transform* parent, int count);
-    /// A free copy, one more made under this object when the pool has none.
+    /// One more copy made under this object when the pool has none free.
+    void TopUp(std::optional<ObjPool>& pool, const engine::Ref<engine::GameObject>& source);
+    /// A free copy, topped up first.
     engine::GameObject* Take(std::optional<ObjPool>& pool, const engine::Ref<engine::GameObject>& source);
     static void PutBack(std::optional<ObjPool>& pool, engine::GameObject* copy);
     /// A free prop copy, shown at the controller's origin.
