@@ -153,8 +153,9 @@ void AddGraphic(const Graphic& graphic, const ScreenMapping& toScreen, DrawList&
     if (rect == nullptr || HiddenMaskGraphic(go)) return;
     DrawCommand command;
     command.source = &graphic;
+    const float opacity = CanvasGroup::AlphaInParents(go);
     command.color = graphic.color();
-    command.color.a *= CanvasGroup::AlphaInParents(go);
+    command.color.a *= opacity;
     command.grey = graphic.grey();
     command.clip = ClipFor(go, toScreen);
     if (auto* image = dynamic_cast<const Image*>(&graphic)) {
@@ -180,7 +181,7 @@ void AddGraphic(const Graphic& graphic, const ScreenMapping& toScreen, DrawList&
         command.fontPixels =
             static_cast<float>(text->fontSize()) * std::fabs(rect->lossyScale().y) * toScreen.pixelsPerUnit();
         command.alignment = text->alignment();
-        command.runs = DrawnRuns(*text, command.fontPixels, CanvasGroup::AlphaInParents(go));
+        command.runs = DrawnRuns(*text, command.fontPixels, opacity);
     } else {
         return;
     }

@@ -38,9 +38,8 @@ Mesh ParticleSystem::LocalMesh() const {
     Mesh squares;
     const float half = startSize_ / 2;
     for (const Particle& p : particles_) {
-        const Mesh square = Mesh::Quad({p.position.x - half, p.position.y - half, startSize_, startSize_});
-        std::vector<MeshVertex> corners(square.vertices.begin(), square.vertices.end());
-        squares.AddFan(corners);
+        squares.AddFan(
+            Mesh::Quad({p.position.x - half, p.position.y - half, startSize_, startSize_}).vertices);
     }
     return squares;
 }

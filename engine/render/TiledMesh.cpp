@@ -23,13 +23,21 @@ float InRepeat(float value, float repeatStart) {
     return value - std::floor(repeatStart);
 }
 
+// Below this a float holds every whole number, so each repeat's end lies past its start.
+constexpr float kLargestCut = 16777216.0f;  // 2^24
+
+bool Cuttable(float from, float length) {
+    return std::fabs(from) < kLargestCut && std::fabs(from + length) < kLargestCut;
+}
+
 }  // namespace
 
 Mesh TiledMesh(Rect rect, Rect uvRect) {
     if (rect.width <= 0 || rect.height <= 0 || uvRect.width <= 0 || uvRect.height <= 0) return {};
     const float columns = std::ceil(uvRect.xMax()) - std::floor(uvRect.x);
     const float rows = std::ceil(uvRect.yMax()) - std::floor(uvRect.y);
-    if (columns * rows > kMaxTiles) return Mesh::Quad(rect);
+    if (columns * rows > kMaxTiles || !Cuttable(uvRect.x, uvRect.width) || !Cuttable(uvRect.y, uvRect.height))
+        return Mesh::Quad(rect);
     const std::vector<Vector2> us = Spans(uvRect.x, uvRect.width);
     const std::vector<Vector2> vs = Spans(uvRect.y, uvRect.height);
     const auto toX = [&](float u) { return rect.x + (u - uvRect.x) / uvRect.width * rect.width; };

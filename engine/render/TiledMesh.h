@@ -5,7 +5,8 @@
 
 namespace engine {
 
-/// At most this many quads; a texture rectangle needing more is drawn stretched once across the rectangle.
+/// At most this many quads; a texture rectangle needing more, or too far out to cut, is drawn stretched once
+/// across the rectangle.
 inline constexpr int kMaxTiles = 4096;
 
 /// Empty for an empty rectangle or texture rectangle.

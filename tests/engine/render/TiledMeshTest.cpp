@@ -64,5 +64,15 @@ TEST(TiledMeshTest, NothingForAnEmptyRectangleAndOneStretchedQuadForTooManyRepea
     EXPECT_FLOAT_EQ(huge.Area(), 100 * 100);
 }
 
+TEST(TiledMeshTest, PictureCoordinatesTooFarOutForWholeStepsAreStretchedOnce) {
+    // Past 2^24 a float skips whole numbers, so a repeat's end would equal its start.
+    const Rect farOut[] = {{1e8f, 0, 100, 1}, {0, -1e8f, 1, 100}, {-1e8f, 0, 100, 1}};
+    for (const Rect& uvRect : farOut) {
+        const Mesh mesh = TiledMesh({0, 0, 100, 100}, uvRect);
+        EXPECT_EQ(mesh.vertices.size(), 4u) << uvRect.x << "," << uvRect.y;
+        EXPECT_FLOAT_EQ(mesh.Area(), 100 * 100) << uvRect.x << "," << uvRect.y;
+    }
+}
+
 }  // namespace
 }  // namespace engine
