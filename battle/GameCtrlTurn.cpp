@@ -357,6 +357,9 @@ void GameCtrl::OnMonsterButtomElim(engine::GameObject* object) {
     ReturnToPool(object, piece->MonsterID());
     GameData::RemoveMonster({piece->x, piece->y});
     piece->MonsterDeathEvent();
+    // The last pieces of a stage may leave this way.
+    engine::Ref<BaseMonster> removed(piece);
+    After(kPassCheckDelay, [this, removed] { PassCheck(removed); });
 }
 
 void GameCtrl::OnAddBallsWipeOutCallBack(BaseMonster* piece) {
