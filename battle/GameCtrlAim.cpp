@@ -94,15 +94,17 @@ void GameCtrl::ResetSpeed() {
 
 void GameCtrl::OnBallShot(Ball*) {
     UpdateHoldBallCount();
+    // The last ball has left the hand. A copy ball coming back leaves the hand empty too, and must not
+    // restart the recall: only a combo change does.
+    if (BallSystem::Instance()->HoldBallCount() == 0) {
+        UpdateTriggerBackBall();
+        PostPlayerAnim(GameData::playerAtkEndAnim);
+    }
 }
 
 void GameCtrl::UpdateHoldBallCount() {
     const int held = BallSystem::Instance()->HoldBallCount();
-    if (held == 0) {
-        FadeBallCount(0, kBallCountFadeSeconds);
-        UpdateTriggerBackBall();
-        PostPlayerAnim(GameData::playerAtkEndAnim);
-    }
+    if (held == 0) FadeBallCount(0, kBallCountFadeSeconds);
     ShowBallCount(held);
 }
 

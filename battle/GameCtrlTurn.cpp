@@ -309,7 +309,8 @@ void GameCtrl::OnChessCallBack(engine::GameObject* object) {
 
 void GameCtrl::OnChessWipeout(BaseMonster* piece) {
     MonsterCtrl::ShowMonsterDieEffect(piece, chess_parent.Get());
-    GameData::RemoveMonster({piece->x, piece->y});
+    // Only the piece's own cells: another piece may stand where a piece off the grid is drawn.
+    if (GameData::GetMonster({piece->x, piece->y}) == piece) GameData::RemoveMonster({piece->x, piece->y});
     engine::Ref<engine::GameObject> object(piece->gameObject());
     const int monsterId = piece->MonsterID();
     piece->PlayDeathAnim([this, object, monsterId] {
@@ -357,6 +358,9 @@ void GameCtrl::OnMonsterButtomElim(engine::GameObject* object) {
     ReturnToPool(object, piece->MonsterID());
     GameData::RemoveMonster({piece->x, piece->y});
     piece->MonsterDeathEvent();
+    // The last pieces of a stage may leave this way.
+    engine::Ref<BaseMonster> removed(piece);
+    After(kPassCheckDelay, [this, removed] { PassCheck(removed); });
 }
 
 void GameCtrl::OnAddBallsWipeOutCallBack(BaseMonster* piece) {

@@ -7,17 +7,17 @@
 #include "battle/board/GameData.h"
 #include "battle/monsters/BaseMonster.h"
 #include "battle/skills/ComboSystem.h"
+#include "foundation/utils/WholeScale.h"
 
 namespace zumzum {
 
 int BallCollideDamageBase::GetDamage() {
     const float multiplier = GetSpecialAttribute(BallSpecialAttribute::Field::DamageMultiply);
-    return static_cast<int>(
-        std::floor((1.0f + multiplier) * static_cast<float>(GetBall()->GetBallSystem()->GetBasicDamage())));
+    return whole::ScaleDown(1.0f + multiplier, GetBall()->GetBallSystem()->GetBasicDamage());
 }
 
 void BallCollideDamageBase::DoDamage(BaseMonster* monster) {
-    const int damage = static_cast<int>(std::floor(_damageRatio * static_cast<float>(GetDamage())));
+    const int damage = whole::ScaleDown(_damageRatio, GetDamage());
     monster->Damage(damage, _damageType);
     ComboSystem::Instance()->AddCombo(
         static_cast<int>(GetSpecialAttribute(BallSpecialAttribute::Field::ComboMultiply)) + 1);

@@ -7,6 +7,7 @@
 #include "battle/monsters/BaseMonster.h"
 #include "engine/core/Transform.h"
 #include "foundation/utils/CommonFunction.h"
+#include "foundation/utils/WholeScale.h"
 
 namespace zumzum {
 
@@ -24,7 +25,7 @@ engine::GameObject* BallCollideDamageBounce::Look(int stage) const {
 
 int BallCollideDamageBounce::GetDamage() {
     const float factor = _increaseFactor * static_cast<float>(_currentBounceCount) + 1.0f;
-    return static_cast<int>(std::floor(factor * static_cast<float>(BallCollideDamageBase::GetDamage())));
+    return whole::ScaleDown(factor, BallCollideDamageBase::GetDamage());
 }
 
 void BallCollideDamageBounce::OnHit(const engine::Collision2D& collision) {

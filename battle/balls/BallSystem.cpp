@@ -17,6 +17,7 @@
 #include "foundation/events/GEM.h"
 #include "foundation/utils/CommonFunction.h"
 #include "foundation/utils/Commonfun.h"
+#include "foundation/utils/WholeScale.h"
 
 namespace zumzum {
 namespace {
@@ -88,6 +89,7 @@ bool BallSystem::IsBallInHand(const Ball* ball) const {
 }
 
 void BallSystem::OnBallRecycled(Ball* ball) {
+    if (_clearing) return;
     GEM::instance()->OnEvent(GameEventEnum::recycleBall, ball);
 }
 
@@ -131,7 +133,7 @@ int BallSystem::GetBasicDamage() const {
     const float multiplier =
         SkillSystem::Instance()->GetGlobalAttribute(GlobalAttributeField::BasicDamageMultiply);
     const int attack = m_playerAttack ? m_playerAttack() : 0;
-    return static_cast<int>(std::floor((1.0f + multiplier) * static_cast<float>(attack)));
+    return whole::ScaleDown(1.0f + multiplier, attack);
 }
 
 std::vector<engine::Vector2> BallSystem::GetBallsPos() const {
@@ -143,11 +145,21 @@ std::vector<engine::Vector2> BallSystem::GetBallsPos() const {
 }
 
 void BallSystem::Clear() {
+    StopShooting();
+    _clearing = true;
     for (Ball* ball : Alive(_holdBalls)) {
         ball->Stop(false);
         PoolBall(ball);
     }
     _holdBalls.clear();
+    // Temporary balls in flight pool themselves when stopped; any other goes straight back.
+    for (Ball* ball : Alive(_activeBalls))
+        ball->Stop(false);
+    for (Ball* ball : Alive(_activeBalls)) {
+        ball->gameObject()->SetActive(false);
+        PoolBall(ball);
+    }
+    _clearing = false;
     _specialAttribute.ClearAll();
 }
 

@@ -45,7 +45,7 @@ class BallSystem : public Singleton<BallSystem> {
     /// Out of the temporary balls and into its kind's pool, its status reset.
     void PoolBall(Ball* ball);
     bool IsBallInHand(const Ball* ball) const;
-    /// Posts recycleBall with the ball.
+    /// Posts recycleBall with the ball, except while the system is being cleared.
     void OnBallRecycled(Ball* ball);
     /// Starts the launch routine.
     void ShootAllBalls(engine::Vector3 startPosition, engine::Vector2 direction);
@@ -55,7 +55,8 @@ class BallSystem : public Singleton<BallSystem> {
     int GetBasicDamage() const;
     /// World positions of the flying balls, held ones first.
     std::vector<engine::Vector2> GetBallsPos() const;
-    /// At battle start: held balls stopped at once, pooled and forgotten; attributes cleared.
+    /// At battle start and at a restart: shooting stopped, every ball stopped at once and pooled without a
+    /// return posted (nothing of the old turn continues), held balls forgotten; attributes cleared.
     void Clear();
     /// When the battle scene is left: the routine stopped, attributes cleared, pools and lists forgotten.
     void ClearOnExitScene();
@@ -90,6 +91,8 @@ class BallSystem : public Singleton<BallSystem> {
     BallSpecialAttribute _specialAttribute;
     engine::RoutineHandle _shootFibrel;
     bool _isBeganRecycle = false;
+    /// Set while Clear stops the balls.
+    bool _clearing = false;
     engine::Vector3 _recyclePos;
 };
 

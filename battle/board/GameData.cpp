@@ -20,8 +20,7 @@ using engine::Vector2Int;
 
 int GameData::GetHealthVal(float startVal) {
     PlayerCtrl* player = PlayerCtrl::Current();
-    const int healthUpFactor = player != nullptr ? player->Player().healthUpFactor : 0;
-    return static_cast<int>(std::floor((1 + healthUpFactor * 0.01f) * startVal));
+    return player != nullptr ? player->Player().RaisedHeal(startVal) : GamePlayer{}.RaisedHeal(startVal);
 }
 
 std::shared_ptr<GameSceneConfig> GameData::gameConfig() {

@@ -78,7 +78,7 @@ class GameData {
     static constexpr std::string_view playerWinAnim = "win";
     static constexpr std::string_view playerWinIdleAnim = "winidle";
 
-    /// floor((1 + the avatar's health talent percentage x 0.01) x startVal); the talent counts 0 without an
+    /// startVal raised by the avatar's health talent percentage, rounded down; the talent counts 0 without an
     /// avatar.
     static int GetHealthVal(float startVal);
     /// The battle settings object "GameSceneConfig", loaded on first use and kept; null while it cannot be

@@ -5,6 +5,7 @@
 #include "battle/buffs/BuffBag.h"
 #include "battle/monsters/BaseMonster.h"
 #include "battle/player/PlayerCtrl.h"
+#include "foundation/utils/WholeScale.h"
 
 namespace zumzum {
 
@@ -15,7 +16,7 @@ void BuffDamage::UpdateHoldRound() {
     // Without an avatar there is no attack to take a share of.
     PlayerCtrl* player = PlayerCtrl::Current();
     const int attack = player == nullptr ? 0 : player->ATK();
-    monster->Damage(static_cast<int>(std::floor(_damageFactor * static_cast<float>(attack))), _damageType);
+    monster->Damage(whole::ScaleDown(_damageFactor, attack), _damageType);
 }
 
 }  // namespace zumzum

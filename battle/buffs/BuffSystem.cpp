@@ -32,11 +32,14 @@ void BuffSystem::Clear() {
 }
 
 void BuffSystem::OnEnable() {
+    // A piece leaves by dying or from the bottom row; either way its bag goes with it.
     GEM::instance()->AddEvent(GameEventEnum::ChessWipeOut, WipeOutHandler());
+    GEM::instance()->AddEvent(GameEventEnum::MonsterButtomElim, WipeOutHandler());
 }
 
 void BuffSystem::OnDisable() {
     GEM::instance()->RemoveEvent(GameEventEnum::ChessWipeOut, WipeOutHandler());
+    GEM::instance()->RemoveEvent(GameEventEnum::MonsterButtomElim, WipeOutHandler());
 }
 
 engine::Callback<void(engine::GameObject*)> BuffSystem::WipeOutHandler() {

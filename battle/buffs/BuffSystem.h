@@ -1,6 +1,7 @@
 #pragma once
 // The buffs on board pieces: one bag per piece, made with its first buff, ticked at every player turn start
-// and emptied when its piece leaves the board (heard on ChessWipeOut while the system is enabled).
+// and emptied when its piece leaves the board (heard on ChessWipeOut and MonsterButtomElim while the system
+// is enabled).
 #include <memory>
 #include <string_view>
 

@@ -20,6 +20,7 @@
 #include "foundation/events/GEM.h"
 #include "foundation/utils/CommonFunction.h"
 #include "foundation/utils/NumberText.h"
+#include "foundation/utils/WholeScale.h"
 
 namespace zumzum {
 namespace {
@@ -167,7 +168,7 @@ void StageDropManager::ResolveStageDrop(int totalMonsterCount, const LevelConfig
 void StageDropManager::OnMonsterDeath(BaseMonster* m) {
     monster = m;
     if (m == nullptr) return;
-    totalExp += static_cast<int>(std::floor(m->DropExpFactor() * static_cast<float>(MonsterExpDropValue)));
+    totalExp += whole::ScaleDown(m->DropExpFactor(), MonsterExpDropValue);
     DropGold(static_cast<int>(std::ceil(static_cast<float>(StageSingleMonsterGold) * m->DropGoldFactor())));
     if (RollBudget(residueEquip, equipProb)) CreateEquipDrop();
     if (RollBudget(residueScroll, scrollProb)) CreateScrollDrop();
@@ -256,7 +257,24 @@ void StageDropManager::PickupDrop(std::function<void()> callBack) {
             });
         }
     }
-    if (m_flying == 0 && m_pickUpCallBack) std::exchange(m_pickUpCallBack, nullptr)();
+    // Nothing flies (no drops, only add-ball drops, or gold below one coin): the turn settles at once and
+    // keeps its records.
+    if (m_flying == 0) FinishPickUp();
+}
+
+void StageDropManager::FinishPickUp() {
+    if (m_pickUpCallBack) std::exchange(m_pickUpCallBack, nullptr)();
+    if (curRoundSkillBallCount > 0) {
+        GEM::instance()->OnEvent(GameEventEnum::GetSkill, curRoundSkillBallCount);
+        curRoundSkillBallCount = 0;
+    }
+    if (curRoundDropGold != 0) {
+        AudioControl::Play(SoundInfo::GetInfoById(kPickUpSound));
+        const int before = totalDropGold;
+        totalDropGold += curRoundDropGold;
+        curRoundDropGold = 0;
+        GEM::instance()->OnEvent(GameEventEnum::PickUpFinished, before);
+    }
 }
 
 std::optional<engine::Vector3> StageDropManager::PickUpEnd(eDropType type) {
@@ -275,17 +293,7 @@ void StageDropManager::OnDropArrive(eDropType type, engine::Ref<engine::GameObje
     --m_flying;
     Recycle(type, drop);
     if (m_flying == 0) {
-        if (m_pickUpCallBack) std::exchange(m_pickUpCallBack, nullptr)();
-        if (curRoundSkillBallCount > 0) {
-            GEM::instance()->OnEvent(GameEventEnum::GetSkill, curRoundSkillBallCount);
-            curRoundSkillBallCount = 0;
-        }
-        if (curRoundDropGold != 0) {
-            AudioControl::Play(SoundInfo::GetInfoById(kPickUpSound));
-            const int before = totalDropGold;
-            totalDropGold += curRoundDropGold;
-            GEM::instance()->OnEvent(GameEventEnum::PickUpFinished, before);
-        }
+        FinishPickUp();
         NewRoundStart();
     }
     if (type == eDropType::health)
@@ -362,7 +370,7 @@ void StageDropManager::OnStagePass(BaseMonster* m) {
         CreateScrollDrop();
     engine::Log::Error(std::string(drop_texts::kStageOverDiamond) +
                        NumberText::IntegerText(totalDiamondDropCount) +
-                       std::string(drop_texts::kStageOverGold) + NumberText::IntegerText(totalDropGold));
+                       std::string(drop_texts::kStageOverGold) + NumberText::IntegerText(StageGold()));
     for (int id : scrollTotalDropList)
         engine::Log::Error(std::string(drop_texts::kDroppedScroll) + NumberText::IntegerText(id));
     for (int id : equipTotalDropList)
@@ -371,7 +379,7 @@ void StageDropManager::OnStagePass(BaseMonster* m) {
 
 StageResultArgs StageDropManager::GetStageTotalDropInfo() const {
     StageResultArgs result;
-    AddAward(result.awardList, kGoldAward, totalDropGold);
+    AddAward(result.awardList, kGoldAward, StageGold());
     AddAward(result.awardList, kExpAward, totalExp);
     if (totalDiamondDropCount > 0) AddAward(result.awardList, kDiamondAward, totalDiamondDropCount);
     result.addExp = totalExp;

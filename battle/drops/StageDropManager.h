@@ -96,6 +96,8 @@ class StageDropManager : public Utils::SingleInstance<StageDropManager> {
     void OnStagePass(BaseMonster* monster);
     /// The result payload of the stage.
     StageResultArgs GetStageTotalDropInfo() const;
+    /// Every coin dropped in the stage, those of the turn not yet picked up among them.
+    int StageGold() const { return totalDropGold + curRoundDropGold; }
 
   private:
     /// A shown drop object of that type from its pool (built when the pool has none), listed for the turn.
@@ -110,6 +112,9 @@ class StageDropManager : public Utils::SingleInstance<StageDropManager> {
     static std::optional<engine::Vector3> PickUpEnd(eDropType type);
     /// A drop of the pick-up landed.
     void OnDropArrive(eDropType type, engine::Ref<engine::GameObject> drop, int battle);
+    /// The turn's pick-up is over: its continuation, then the skill picks and the gold of the turn, each
+    /// given once.
+    void FinishPickUp();
     /// Hidden and returned to its type's pool.
     void Recycle(eDropType type, const engine::Ref<engine::GameObject>& drop);
     /// The turn's records start again.

@@ -6,7 +6,8 @@
 namespace zumzum {
 
 void AddBallChessObj::OnTriggerEnter2D(engine::GameObject& other) {
-    if (!IsBall(other)) return;
+    if (!IsBall(other) || hasLeftBoard) return;
+    hasLeftBoard = true;
     gameObject()->SetActive(false);
     GEM::instance()->OnEvent(GameEventEnum::ChessWipeOut, gameObject());
 }

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/events/GEM.h"
 #include "foundation/utils/CommonFunction.h"
+#include "foundation/utils/WholeScale.h"
 
 namespace zumzum {
 
@@ -78,11 +79,12 @@ void BaseMonster::UpdateItem(MonsterConfigInfo* info, int hp, Vector2Int pos) {
     isShowHp(false);
     m_info = info;
     BuildThresholds();
-    StartHp = static_cast<int>(std::floor(info->m_hpFactor * static_cast<float>(hp)));
+    StartHp = whole::ScaleDown(info->m_hpFactor, hp);
     SetHP(StartHp);
     x = pos.x;
     y = pos.y;
     SourcePos = pos;
+    hasLeftBoard = false;
     sizeType = {-1, -1};
     // Counted up at the start of each monster phase: 0 in the piece's first phase.
     curActionNum = -1;
@@ -113,8 +115,10 @@ void BaseMonster::SetChessPosAndSize(float singleWidth, float singleHeight, floa
 }
 
 void BaseMonster::Damage(int damage, DamageType damageType) {
+    // A second contact of the same physics step, or a tick of a bag the piece took off the board.
+    if (hasLeftBoard) return;
     const float factor = 1.0f + SkillSystem::Instance()->GetGlobalDamageTypeAttribute(damageType);
-    const int dealt = static_cast<int>(std::floor(factor * static_cast<float>(damage)));
+    const int dealt = whole::ScaleDown(factor, damage);
     if (dealt < m_hp) {
         SetHP(m_hp - dealt);
         PlayHitAnim();

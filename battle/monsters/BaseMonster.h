@@ -61,6 +61,9 @@ class BaseMonster : public engine::Behaviour {
     int x = 0;
     int y = 0;
     int m_hp = 0;
+    /// Set once the piece died or left the board another way: it takes no more hits and dies no more until
+    /// it is bound again.
+    bool hasLeftBoard = false;
     /// Cache of the parsed size; (-1, -1) until parsed.
     engine::Vector2Int sizeType{-1, -1};
     // Per-turn move state, owned by the move pipeline.
@@ -144,6 +147,8 @@ class BaseMonster : public engine::Behaviour {
     bool isCanHealNineMonster() const;
     bool isCanShootDoubleAtk() const;
     bool isCanAtk() const;
+    /// Whether the piece acts in the coming monster phase, as far as is known at the turn's start.
+    bool isReadyForNextPhase() const;
     bool isCanNormalMove() const;
     bool isCanJumpMove() const;
     bool isCanJumpMoveExtrusion() const;
@@ -209,6 +214,8 @@ class BaseMonster : public engine::Behaviour {
     void AtkRound();
     /// Ends a charge or a shot from row 0 of a piece that leaves the board after attacking.
     void ButtomElimEnd();
+    /// Leaves the board from row 0: marked as gone, statuses cleared, then MonsterButtomElim posted.
+    void LeaveFromBottom();
     /// Hides the bar and shadow when the piece leaves the board after this attack.
     void HideWhenLeaving();
     /// Heals by amount (capped) with its fly text at the piece.
@@ -218,6 +225,8 @@ class BaseMonster : public engine::Behaviour {
     /// Plays name on track 0 when the skeleton has it; its duration, or -1 when missing.
     float PlayAnim(std::string_view name, bool loop);
     void BuildThresholds();
+    /// Some attack or other action is due at that count of phases and the piece is not frozen.
+    bool CanAtkAt(int turn) const;
     void CheckHpEvent();
 };
 

@@ -23,6 +23,7 @@
 #include "foundation/timers/DelayFunction.h"
 #include "foundation/utils/CommonFunction.h"
 #include "foundation/utils/Commonfun.h"
+#include "foundation/utils/WholeScale.h"
 
 namespace zumzum {
 
@@ -66,7 +67,13 @@ void BaseMonster::HideWhenLeaving() {
 }
 
 void BaseMonster::ButtomElimEnd() {
-    if (isCanButtomElim()) GEM::instance()->OnEvent(GameEventEnum::MonsterButtomElim, gameObject());
+    if (isCanButtomElim()) LeaveFromBottom();
+}
+
+void BaseMonster::LeaveFromBottom() {
+    hasLeftBoard = true;
+    ClearBuff();
+    GEM::instance()->OnEvent(GameEventEnum::MonsterButtomElim, gameObject());
 }
 
 bool BaseMonster::ButtomAtkAction() {
@@ -88,7 +95,7 @@ bool BaseMonster::ButtomAtkAction() {
     auto end = [self, home, seconds] {
         MyDebug::LogCyan(MonsterTexts::kAttackMoment);
         if (self->isButtomElim())
-            GEM::instance()->OnEvent(GameEventEnum::MonsterButtomElim, self->gameObject());
+            self->LeaveFromBottom();
         else
             engine::Tween::Move(self->transform(), home, seconds);
     };
@@ -149,8 +156,7 @@ void BaseMonster::HealMonsterAction() {
     if (found == nullptr) return;
     const engine::Ref<BaseMonster> target(found);
     HideWhenLeaving();
-    const int amount = static_cast<int>(
-        std::floor(FactorOf(*this, eMonsterActionType::eHealHP) * static_cast<float>(StartHp)));
+    const int amount = whole::ScaleDown(FactorOf(*this, eMonsterActionType::eHealHP), StartHp);
     const engine::Ref<BaseMonster> self(this);
     PlayAtkAnim(
         [self] {
@@ -166,8 +172,8 @@ void BaseMonster::HealMonsterAction() {
 
 void BaseMonster::HealNineMonsterAction() {
     if (!isCanHealNineMonster()) return;
-    const int amount = static_cast<int>(std::floor(FactorOf(*this, eMonsterActionType::eHealNineHp) *
-                                                   static_cast<float>(GameData::CurStageAtk)));
+    const int amount =
+        whole::ScaleDown(FactorOf(*this, eMonsterActionType::eHealNineHp), GameData::CurStageAtk);
     for (BaseMonster* piece : MonsterCtrl::FindHpLowerMonsterNineList(1))
         piece->ReceiveHeal(amount);
 }

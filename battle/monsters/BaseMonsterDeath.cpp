@@ -1,4 +1,5 @@
 // A piece's death: its drops, its removal from the board, and the pieces a death spawns.
+#include <cmath>
 #include <string>
 
 #include "battle/BattleEvents.h"
@@ -27,9 +28,24 @@ std::string CellText(Vector2Int cell) {
     return "(" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + ")";
 }
 
+/// Whether a ball at point (board space) touches the cells a spawn of that side would cover from cell:
+/// pieces stand centred on their cells, one cell plus the gap apart.
+bool BallOnSpawn(Vector3 point, Vector2Int cell, int side) {
+    const float pitchX = GameData::monsterWidth + GameData::monsterInterval;
+    const float pitchY = GameData::monsterHeight + GameData::monsterInterval;
+    const float span = static_cast<float>(side - 1) * 0.5f;
+    const float centreX = (static_cast<float>(cell.x) + span) * pitchX;
+    const float centreY = (static_cast<float>(cell.y) + span) * pitchY;
+    const float halfX = span * pitchX + GameData::monsterWidth * 0.5f + GameData::ballRadius;
+    const float halfY = span * pitchY + GameData::monsterHeight * 0.5f + GameData::ballRadius;
+    return std::abs(point.x - centreX) <= halfX && std::abs(point.y - centreY) <= halfY;
+}
+
 }  // namespace
 
 void BaseMonster::MonsterDeath() {
+    if (hasLeftBoard) return;
+    hasLeftBoard = true;
     SetHP(0);
     StageDropManager::instance()->OnMonsterDeath(this);
     isShowHp(false);
@@ -47,10 +63,8 @@ void BaseMonster::DeathCreateMonster() {
     // The controller of the running battle; none outside a battle.
     GameCtrl* ctrl = engine::FindObjectOfType<GameCtrl>();
     if (ctrl == nullptr) return;
-    const float width = static_cast<float>(GetSizeType().x);
-    const float radius = GameData::ballRadius;
-    const float stepX = GameData::monsterWidth + GameData::monsterInterval + 2 * radius;
-    const float stepY = GameData::monsterHeight + GameData::monsterInterval + 2 * radius;
+    // Cells are laid out in the board's space, the space the pieces stand in.
+    const engine::Transform* board = transform()->parent();
     for (int id : CommonFunction::SplitFromIntList(m_info->m_deathEventArgs, ",")) {
         const MonsterConfigInfo* row = MonsterConfigInfo::GetInfoById(id);
         if (row == nullptr) {
@@ -65,15 +79,12 @@ void BaseMonster::DeathCreateMonster() {
         std::vector<Vector3> balls;
         if (BallSystem* system = BallSystem::Instance())
             for (engine::Vector2 ball : system->GetBallsPos())
-                balls.push_back(transform()->InverseTransformPoint({ball.x, ball.y, 0}));
+                balls.push_back(board == nullptr ? Vector3{ball.x, ball.y, 0}
+                                                 : board->InverseTransformPoint({ball.x, ball.y, 0}));
         for (size_t k = candidates.size(); k-- > 0;) {
             const Vector2Int cell = candidates[k];
-            const float left = ((width - 1) * 0.5f + static_cast<float>(cell.x)) * stepX;
-            const float bottom = ((width - 1) * 0.5f + static_cast<float>(cell.y)) * stepY;
-            const float right = left + GameData::monsterWidth * static_cast<float>(side);
-            const float top = bottom + GameData::monsterHeight * static_cast<float>(side);
             for (const Vector3& ball : balls) {
-                if (ball.x >= left && ball.x < right && ball.y >= bottom && ball.y < top) {
+                if (BallOnSpawn(ball, cell, side)) {
                     MyDebug::LogCyan(std::string(MonsterTexts::kCandidateRemoved) + CellText(cell));
                     candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(k));
                     break;

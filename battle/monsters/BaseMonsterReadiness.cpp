@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 
 #include "battle/monsters/BaseMonster.h"
 
@@ -45,8 +46,22 @@ bool BaseMonster::isCanShootDoubleAtk() const {
     return isCanRunAction(eMonsterActionType::eShootDoubleAtk) && !isIce();
 }
 bool BaseMonster::isCanAtk() const {
-    return isCanButtomAtk() || isCanRemoteShootAtk() || isCanSummonMonster() || isCanHealMonster() ||
-           isCanHealNineMonster() || isCanShootDoubleAtk();
+    return CanAtkAt(curActionNum);
+}
+
+bool BaseMonster::isReadyForNextPhase() const {
+    // The counter rises as the monster phase starts.
+    return CanAtkAt(curActionNum + 1);
+}
+
+bool BaseMonster::CanAtkAt(int turn) const {
+    if (isIce()) return false;
+    if (isButtom() && IsDue(actionList, eMonsterActionType::eButoomAtk, turn)) return true;
+    constexpr eMonsterActionType kAnywhere[] = {
+        eMonsterActionType::eShootAtk, eMonsterActionType::eSummonMonster, eMonsterActionType::eHealHP,
+        eMonsterActionType::eHealNineHp, eMonsterActionType::eShootDoubleAtk};
+    return std::any_of(std::begin(kAnywhere), std::end(kAnywhere),
+                       [&](eMonsterActionType type) { return IsDue(actionList, type, turn); });
 }
 
 bool BaseMonster::isCanNormalMove() const {

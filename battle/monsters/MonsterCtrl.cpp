@@ -82,7 +82,7 @@ void MonsterCtrl::ShowMonsterDieEffect(BaseMonster* monster, engine::Transform* 
 
 void MonsterCtrl::CheckMonsterReadyAtkAnim() {
     ForEachPiece([](BaseMonster& piece) {
-        if (piece.isCanAtk())
+        if (piece.isReadyForNextPhase())
             piece.PlayReadyAtk();
         else
             piece.PlayIdleAnim();

@@ -30,7 +30,8 @@ class MonsterCtrl {
     static void ShowMonsterInEffect(BaseMonster* monster, engine::Transform* parent);
     /// The die effect of a wiped-out piece under parent, for 0.5 s.
     static void ShowMonsterDieEffect(BaseMonster* monster, engine::Transform* parent);
-    /// Start of the player's turn: ready animation for pieces able to attack, idle for the others.
+    /// Start of the player's turn: ready animation for pieces that act in the coming monster phase, idle for
+    /// the others.
     static void CheckMonsterReadyAtkAnim();
     /// Every ready piece runs its normal round; true when some piece (boss or not) was ready.
     static bool MonsterNormalAtkRound();

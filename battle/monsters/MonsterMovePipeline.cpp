@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "battle/board/GameData.h"
 #include "battle/monsters/BaseMonster.h"
@@ -143,6 +144,43 @@ std::optional<Vector2Int> PickFreeSquare(BaseMonster& piece) {
     return candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
 }
 
+/// The cells of the footprint at cell.
+std::vector<Vector2Int> FootprintCells(Vector2Int cell, Vector2Int size) {
+    std::vector<Vector2Int> cells;
+    for (int column = cell.x; column < cell.x + size.x; ++column)
+        for (int row = cell.y; row < cell.y + size.y; ++row)
+            cells.push_back({column, row});
+    return cells;
+}
+
+/// Collects the walkers that must step back up one row for the cells to be free, each after those above
+/// it; false when a cell holds anything but a walker that came down this turn with room to go back.
+bool CollectStepBacks(const std::vector<Vector2Int>& cells, std::vector<BaseMonster*>& order) {
+    for (const Vector2Int cell : cells) {
+        BaseMonster* held = GameData::GetMonster(cell);
+        if (held == nullptr || std::find(order.begin(), order.end(), held) != order.end()) continue;
+        const bool cameDown = held->isMove && held->GetMonsterMoveType() == eMonsterActionType::eNormalMove;
+        const Vector2Int size = held->GetSizeType();
+        if (!cameDown || held->y + size.y >= GameData::MonsterYCount) return false;
+        std::vector<Vector2Int> above;
+        for (int column = held->x; column < held->x + size.x; ++column)
+            above.push_back({column, held->y + size.y});
+        if (!CollectStepBacks(above, order)) return false;
+        order.push_back(held);
+    }
+    return true;
+}
+
+/// Frees the piece's own cells by stepping back up the walkers that came down into them; false, with
+/// nothing changed, when they cannot all go back.
+bool ReclaimHome(BaseMonster& piece) {
+    std::vector<BaseMonster*> order;
+    if (!CollectStepBacks(FootprintCells({piece.x, piece.y}, piece.GetSizeType()), order)) return false;
+    for (BaseMonster* walker : order)
+        MonsterMovePipeline::MoveTo(*walker, {walker->x, walker->y + 1}, std::max(0.0f, R::NormalMoveTime()));
+    return true;
+}
+
 /// The first place anywhere on the board where the whole footprint is free.
 std::optional<Vector2Int> FirstFreeFootprint(BaseMonster& piece) {
     const Vector2Int size = piece.GetSizeType();
@@ -179,14 +217,18 @@ bool MonsterMovePipeline::RandomMoveMonster(const std::vector<BaseMonster*>& ran
         const bool stays = !target && GameData::IsFootprintFree(home, piece->GetSizeType());
         if (stays) target = home;
         if (!target) target = FirstFreeFootprint(*piece);
+        // Nowhere to go: the piece stays where it is, the walkers that came down into its cells go back.
+        const bool reclaimed = !target && ReclaimHome(*piece);
+        if (reclaimed) target = home;
         if (!target) {
+            // Its cells were taken by another random mover of this step: it stays drawn where it is, but
+            // off the grid.
             engine::Log::Error("Move pipeline: no free place for the piece from " + std::to_string(home.x) +
-                               " " + std::to_string(home.y) + "; it leaves the board");
-            piece->gameObject()->SetActive(false);
+                               " " + std::to_string(home.y));
             continue;
         }
         GameData::AddMonster(*target, piece);
-        if (stays) continue;
+        if (stays || reclaimed) continue;
         // The piece's own move draws it there: a jump along its arc or a portal slide, each for its kind.
         piece->JumpMoveAction(*target);
         piece->PortalMoveAction(*target);

@@ -7,6 +7,9 @@
 namespace zumzum {
 
 void PropMonster::MonsterDeath() {
+    // Two balls entering in one physics step collect the prop once.
+    if (hasLeftBoard) return;
+    hasLeftBoard = true;
     const eMonsterCharacterType type = GetCharacterType();
     if (type == eMonsterCharacterType::eAddBall)
         GEM::instance()->OnEvent(GameEventEnum::AddBallsWipeOut, static_cast<BaseMonster*>(this));

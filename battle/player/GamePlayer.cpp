@@ -5,6 +5,7 @@
 #include "battle/BattleEvents.h"
 #include "data/player/Data.h"
 #include "foundation/utils/CommonFunction.h"
+#include "foundation/utils/WholeScale.h"
 
 namespace zumzum {
 
@@ -38,8 +39,13 @@ bool GamePlayer::isMiss(const PlayerHitArgs& args) const {
 }
 
 int GamePlayer::PlayerHitDamage(const PlayerHitArgs& args) const {
-    const float factor = args.isBoss ? 1.0f + static_cast<float>(forBossAtkFactor) * 0.01f : 1.0f;
-    return static_cast<int>(std::floor(factor * args.atk));
+    // The boss guard lowers a boss's hit by its percentage, down to nothing.
+    const int percent = args.isBoss ? -std::min(forBossAtkFactor, 100) : 0;
+    return whole::RaiseByPercent(percent, args.atk);
+}
+
+int GamePlayer::RaisedHeal(float amount) const {
+    return whole::RaiseByPercent(healthUpFactor, amount);
 }
 
 }  // namespace zumzum

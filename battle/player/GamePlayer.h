@@ -39,8 +39,10 @@ class GamePlayer {
     /// Rolls the miss chance (missProb, plus remotePawnMissFactor for a remote hit, in percent): true when
     /// that chance x 10000 reaches an integer drawn from 0 to 10000, both ends included.
     bool isMiss(const PlayerHitArgs& args) const;
-    /// The hit's attack, raised or lowered by forBossAtkFactor percent for a boss, rounded down.
+    /// The hit's attack, lowered by forBossAtkFactor percent for a boss (to 0 at most), rounded down.
     int PlayerHitDamage(const PlayerHitArgs& args) const;
+    /// A heal of amount raised by healthUpFactor percent, rounded down.
+    int RaisedHeal(float amount) const;
 };
 
 }  // namespace zumzum

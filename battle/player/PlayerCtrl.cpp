@@ -14,6 +14,7 @@
 #include "foundation/events/GEM.h"
 #include "foundation/utils/CommonFunction.h"
 #include "foundation/utils/Commonfun.h"
+#include "foundation/utils/WholeScale.h"
 
 namespace zumzum {
 namespace {
@@ -54,8 +55,8 @@ void PlayerCtrl::OnPlayerHit(PlayerHitArgs args) {
         return;
     }
     const int damage = player.PlayerHitDamage(args);
-    // A hit that leaves exactly 0 is not saved.
-    if (player.hp - damage < 0 && player.unyielding) {
+    // Any hit that would leave no health is the fatal one, the one that leaves exactly 0 among them.
+    if (player.hp - damage <= 0 && player.unyielding) {
         roundLockHp = true;
         player.unyielding = false;
         SetHP(1);
@@ -87,7 +88,7 @@ void PlayerCtrl::CheckPlayerDeath() {
 
 void PlayerCtrl::PlayerResurgence(bool isVideo) {
     const float share = isVideo ? 0.5f : 1.0f;
-    SetHP(static_cast<int>(std::floor(share * static_cast<float>(Player().hpUpLimit))));
+    SetHP(whole::ScaleDown(share, Player().hpUpLimit));
 }
 
 void PlayerCtrl::ShowFlyText(eSpecialDamageTextType type, int damage) {

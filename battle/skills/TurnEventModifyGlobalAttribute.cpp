@@ -5,11 +5,12 @@
 #include "battle/player/PlayerCtrl.h"
 #include "battle/skills/SkillTexts.h"
 #include "foundation/core/MyDebug.h"
+#include "foundation/utils/WholeScale.h"
 
 namespace zumzum {
 namespace {
 int Gain(float fraction, int value) {
-    return static_cast<int>(std::floor(fraction * static_cast<float>(value)));
+    return whole::ScaleDown(fraction, value);
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The player's total health and attack and the equipment totals, from the tracks, settings and worn items.
 #include <algorithm>
-#include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "EquipInfo.gen.h"
 #include "data/player/Data.h"
@@ -12,18 +13,15 @@ namespace {
 // The settings' base values when the settings object cannot be loaded.
 constexpr int kDefaultHP = 1000;
 constexpr int kDefaultATK = 100;
-constexpr float kPercent = 0.01f;
 
-// Every step in single precision, in this order, truncated toward zero at the end: base plus equipment
-// (summed as integers) raised by the equipment buff, plus the flat talent value, times one plus the
-// equipment and talent percentages.
+// Base plus equipment raised by the equipment buff, plus the flat talent value, times one plus the
+// equipment and talent percentages, truncated toward zero at the end. Formed in whole hundredths so that
+// a percentage never costs a point to rounding.
 int Total(int base, int equip, int equipBuff, int talent, int equipPercent, int talentPercent) {
-    const float raised =
-        (static_cast<float>(equipBuff) * kPercent + 1.0f) * static_cast<float>(base + equip) +
-        static_cast<float>(talent);
-    const float percent =
-        static_cast<float>(equipPercent) * kPercent + static_cast<float>(talentPercent) * kPercent + 1.0f;
-    return static_cast<int>(std::trunc(raised * percent));
+    const int64_t raised = (100 + int64_t{equipBuff}) * (int64_t{base} + equip) + 100 * int64_t{talent};
+    const int64_t total = raised * (100 + int64_t{equipPercent} + talentPercent) / 10000;
+    return static_cast<int>(
+        std::clamp<int64_t>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace

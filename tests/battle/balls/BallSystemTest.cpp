@@ -231,5 +231,12 @@ TEST_F(BallSystemTest, BasicDamageRoundsDownTheGlobalMultiplierTimesTheAttack) {
     EXPECT_EQ(system->GetBasicDamage(), 0);
 }
 
+TEST_F(BallSystemTest, ThreePowerUpPicksRaiseAnAttackOfNinetyToExactly117) {
+    system->m_playerAttack = [] { return 90; };
+    for (int pick = 0; pick < 3; ++pick)
+        SkillSystem::Instance()->ModifyGlobalAttribute(GlobalAttributeField::BasicDamageMultiply, 0.1f);
+    EXPECT_EQ(system->GetBasicDamage(), 117) << "the float sum of three 0.1f picks is not 0.3";
+}
+
 }  // namespace
 }  // namespace zumzum::test

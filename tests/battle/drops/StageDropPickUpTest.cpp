@@ -65,23 +65,33 @@ TEST_F(StageDropPickUpTest, EveryHealthDropHealsOnItsOwnArrivalAfterTheTurnsEnd)
     EXPECT_EQ(journal, (std::vector<std::string>{"PlayerHealth(40)", "PlayerHealth(40)"}));
 }
 
-TEST_F(StageDropPickUpTest, WhenNothingFliesItCallsBackAtOnceAndTheTurnsGoldWaits) {
-    drops->StageSingleMonsterGold = 8;
+TEST_F(StageDropPickUpTest, WhenNothingFliesItCallsBackAndCountsTheTurnsGoldAtOnce) {
+    drops->StageSingleMonsterGold = 8;  // below one coin: nothing to fly
     drops->isFristBallBack = true;
     drops->OnMonsterDeath(piece);
     drops->PickupDrop(NoteCallBack());
-    EXPECT_EQ(journal, (std::vector<std::string>{"callBack"}));
-    EXPECT_EQ(drops->curRoundDropGold, 8);
-    EXPECT_TRUE(drops->isFristBallBack);
-    drops->PickupDrop(nullptr);  // no callback given: nothing at all
-    EXPECT_EQ(journal.size(), 1u);
+    EXPECT_EQ(journal, (std::vector<std::string>{"callBack", "PickUpFinished(0)"}));
+    EXPECT_EQ(drops->totalDropGold, 8);
+    EXPECT_EQ(drops->curRoundDropGold, 0);
+    EXPECT_TRUE(drops->isFristBallBack) << "the turn's records are kept";
+    drops->PickupDrop(nullptr);  // no callback given and no gold: nothing at all
+    EXPECT_EQ(journal.size(), 2u);
 
     drops->DropSkillBall(piece);
     drops->PickupDrop(NoteCallBack());
     Land();
     EXPECT_EQ(journal,
-              (std::vector<std::string>{"callBack", "callBack", "GetSkill(1)", "PickUpFinished(0)"}));
-    EXPECT_EQ(drops->totalDropGold, 8);
+              (std::vector<std::string>{"callBack", "PickUpFinished(0)", "callBack", "GetSkill(1)"}));
+    EXPECT_EQ(drops->totalDropGold, 8) << "counted once";
+}
+
+TEST_F(StageDropPickUpTest, TheResultCountsTheGoldOfATurnNotYetPickedUp) {
+    drops->totalDropGold = 30;
+    drops->StageSingleMonsterGold = 8;
+    drops->OnMonsterDeath(piece);
+    const StageResultArgs result = drops->GetStageTotalDropInfo();
+    ASSERT_FALSE(result.awardList.empty());
+    EXPECT_EQ(result.awardList[0].Count, 38);
 }
 
 TEST_F(StageDropPickUpTest, AddBallsFallThenFlyToTheFirstBallBackAndArePooled) {

@@ -83,7 +83,7 @@ class MonsterPhaseTest : public SpawnTest {
     std::vector<DamageFlyArgs> texts;
 };
 
-TEST_F(MonsterPhaseTest, ActionsAreDueByTheirIntervalsOverTurns) {
+TEST_F(MonsterPhaseTest, ActionsAreDueByTheirIntervalsOverTurnsAndTheReadyPoseForetellsThem) {
     const struct {
         int interval;
         std::vector<bool> due;
@@ -94,11 +94,17 @@ TEST_F(MonsterPhaseTest, ActionsAreDueByTheirIntervalsOverTurns) {
                  {3, {true, false, false, true, false, false}}};
     for (const auto& c : cases) {
         GameData::NewGrid(5);
-        Put({.action = "5004:0:" + std::to_string(c.interval)}, {1, 2});
+        BaseMonster* piece = Put({.action = "5004:0:" + std::to_string(c.interval)}, {1, 2});
         std::vector<bool> due;
-        for (size_t turn = 0; turn < c.due.size(); ++turn)
+        std::vector<bool> posed;
+        for (size_t turn = 0; turn < c.due.size(); ++turn) {
+            // The ready pose is chosen at the turn's start, before the phase counts on.
+            posed.push_back(piece->isReadyForNextPhase());
             due.push_back(MonsterCtrl::MonsterNormalAtkRound());
+        }
         EXPECT_EQ(due, c.due) << "interval " << c.interval;
+        EXPECT_EQ(posed, c.due) << "the pose shows exactly before the phases it acts in, interval "
+                                << c.interval;
     }
 }
 

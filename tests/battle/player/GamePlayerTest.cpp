@@ -55,7 +55,7 @@ TEST(GamePlayerTest, TheRemoteFactorAddsOnlyForRemoteHits) {
 
 class BossFactorTest : public ::testing::TestWithParam<std::tuple<bool, int, float, int>> {};
 
-TEST_P(BossFactorTest, DamageIsTheAttackTimesTheBossFactorRoundedDown) {
+TEST_P(BossFactorTest, BossGuardLowersABossHitByItsPercentageRoundedDownAndNeverBelowZero) {
     const auto [isBoss, forBossAtkFactor, atk, expected] = GetParam();
     GamePlayer player;
     player.forBossAtkFactor = forBossAtkFactor;
@@ -64,9 +64,18 @@ TEST_P(BossFactorTest, DamageIsTheAttackTimesTheBossFactorRoundedDown) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BossFactorTest,
-    ::testing::Values(std::make_tuple(true, 20, 100.0f, 120), std::make_tuple(true, -20, 100.0f, 80),
+    ::testing::Values(std::make_tuple(true, 20, 100.0f, 80), std::make_tuple(true, -20, 100.0f, 120),
                       std::make_tuple(false, 20, 100.0f, 100), std::make_tuple(true, 0, 10.9f, 10),
-                      std::make_tuple(true, 15, 7.0f, 8), std::make_tuple(true, -100, 50.0f, 0)));
+                      std::make_tuple(true, 15, 7.0f, 5), std::make_tuple(true, 100, 50.0f, 0),
+                      std::make_tuple(true, 150, 50.0f, 0), std::make_tuple(true, 7, 300.0f, 279)));
+
+TEST(GamePlayerTest, HerbalismRaisesAHealToTheExactWholeAmount) {
+    GamePlayer player;
+    player.healthUpFactor = 5;
+    EXPECT_EQ(player.RaisedHeal(200), 210) << "not 209 from 1.05f x 200";
+    player.healthUpFactor = 0;
+    EXPECT_EQ(player.RaisedHeal(200), 200);
+}
 
 }  // namespace
 }  // namespace zumzum::test

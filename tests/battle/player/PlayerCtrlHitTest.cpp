@@ -12,16 +12,26 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-TEST_F(AvatarTest, AHitThatLeavesExactlyZeroKillsEvenWithUnyielding) {
+TEST_F(AvatarTest, UnyieldingSavesTheHitThatLeavesExactlyZero) {
     avatar->_player = Stats(10, 100);
     avatar->_player->unyielding = true;
     NeverMiss();
-    avatar->OnPlayerHit(Hit(10));
+    Post(GameEventEnum::PlayerHit, Hit(10));
+    EXPECT_EQ(avatar->HP(), 1);
+    EXPECT_EQ(journal.Strings(), (Texts{"Immunity"}));
+    EXPECT_EQ(journal.texts[0].colorId, 1005);
+    EXPECT_EQ(journal.gameOvers, 0);
+    EXPECT_FALSE(avatar->_player->unyielding) << "used up";
+}
+
+TEST_F(AvatarTest, WithoutUnyieldingTheHitThatLeavesExactlyZeroKills) {
+    avatar->_player = Stats(10, 100);
+    NeverMiss();
+    Post(GameEventEnum::PlayerHit, Hit(10));
     EXPECT_EQ(avatar->HP(), 0);
     EXPECT_EQ(journal.Strings(), (Texts{"-10"}));
     EXPECT_EQ(journal.texts[0].colorId, 1006);
     EXPECT_EQ(journal.gameOvers, 1);
-    EXPECT_TRUE(avatar->_player->unyielding) << "not used up";
 }
 
 TEST_F(AvatarTest, UnyieldingSavesOnceAndLocksTheHpUntilTheMonsterPhaseEnds) {
@@ -54,17 +64,18 @@ TEST_F(AvatarTest, AMissFloatsMissAndChangesNothing) {
     EXPECT_FALSE(avatar->isHiting) << "no hit animation";
 }
 
-TEST_F(AvatarTest, APostedBossHitTakesTheBossFactorAndPlaysTheHitOnce) {
+TEST_F(AvatarTest, BossGuardTakesEightyFromABossHitOfAHundredAndPlaysTheHitOnce) {
     avatar->_player = Stats(200, 200);
     avatar->_player->forBossAtkFactor = 20;
     NeverMiss();
     Post(GameEventEnum::PlayerHit, Hit(100, true));
-    EXPECT_EQ(avatar->HP(), 80);
+    EXPECT_EQ(avatar->HP(), 120);
+    EXPECT_EQ(journal.Strings(), (Texts{"-80"}));
     EXPECT_TRUE(avatar->isHiting);
     EXPECT_EQ(body->GetCurrentAnimatorStateInfo(0).name, "hit");
     Frames(6);
     Post(GameEventEnum::PlayerHit, Hit(10, true));
-    EXPECT_EQ(avatar->HP(), 68);
+    EXPECT_EQ(avatar->HP(), 112);
     EXPECT_GT(arms->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.1f)
         << "the playing hit is not restarted";
 }

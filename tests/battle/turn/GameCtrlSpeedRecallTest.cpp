@@ -1,4 +1,8 @@
 // The speed-up after a launch and the recall timer of the ball phase, in scaled time.
+#include <algorithm>
+#include <string>
+#include <tuple>
+
 #include "battle/turn/TurnFixture.h"
 
 namespace zumzum::test {
@@ -63,6 +67,37 @@ TEST_F(SpeedRecallTest, TheEndOfTheBallPhaseStopsTheRecallTimer) {
     ctrl->UpdateTriggerBackBall();
     EndBallPhase();
     EXPECT_FALSE(RecallRunning());
+}
+
+TEST_F(SpeedRecallTest, ACopyBallComingBackNeitherRestartsTheRecallNorEndsTheAttackAgain) {
+    constexpr int kShard = 8;  // the pooled copy a Fission ball makes
+    BusRecorder<std::string> poses(GameEventEnum::ChangePlayerAnim);
+    ctrl->LanuchBall({0, 1});
+    Seconds(0.5f);
+    ASSERT_EQ(BallSystem::Instance()->HoldBallCount(), 0) << "the ball has left the hand";
+    ASSERT_TRUE(RecallRunning());
+    Ball* copy = BallSystem::Instance()->RequestActiveBall(kShard);
+    ASSERT_NE(copy, nullptr);
+    copy->Shoot({0, 0, 0}, {0, 1});
+    Seconds(10);
+    copy->Stop(false);  // the copy is back in its pool
+    Seconds(4.8f);
+    EXPECT_FALSE(RecallRunning()) << "recalled fifteen ticks after the last ball left the hand";
+    const auto attackEnds = std::count(poses.posts.begin(), poses.posts.end(),
+                                       std::make_tuple(std::string(GameData::playerAtkEndAnim)));
+    EXPECT_EQ(attackEnds, 1);
+}
+
+TEST_F(SpeedRecallTest, ARestartDuringAFlightReportsNoBallBackToTheOldTurn) {
+    constexpr int kShard = 8;
+    ctrl->LanuchBall({0, 1});
+    Seconds(0.5f);
+    ASSERT_EQ(BallSystem::Instance()->HoldBallCount(), 0);
+    BallSystem::Instance()->RequestActiveBall(kShard)->Shoot({0, 0, 0}, {0, 1});
+    BusRecorder<Ball*> returns(GameEventEnum::recycleBall);
+    GEM::instance()->OnEvent(GameEventEnum::restartStage);
+    EXPECT_TRUE(returns.posts.empty()) << "a return would end the old turn and start its monster phase";
+    EXPECT_EQ(BallSystem::Instance()->GetBallsPos().size(), 0u) << "nothing flies on";
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The player's total health and attack in single precision, and the equipment totals of the worn items.
+// The player's total health and attack, exact to the point, and the equipment totals of the worn items.
 #include <gtest/gtest.h>
 
 #include "EquipmentFixture.h"
@@ -42,7 +42,7 @@ struct TotalsCase {
 
 class Totals : public DataStatsTest, public ::testing::WithParamInterface<TotalsCase> {};
 
-TEST_P(Totals, AreComputedInSinglePrecisionAndTruncated) {
+TEST_P(Totals, AreComputedExactlyAndTruncated) {
     const TotalsCase& c = GetParam();
     ConfigOther::Instance->m_HP = c.baseHP;
     ConfigOther::Instance->m_ATK = c.baseATK;
@@ -57,8 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
     Players, Totals,
     ::testing::Values(
         TotalsCase{"Fresh", 0, 0, {}, 1000, 100, 1000, 100},
-        // The equipment buff of 5: 1.05f is just below 1.05, so 100 attack becomes 104, not 105.
-        TotalsCase{"EquipmentBuffInFloat", 0, 4, {}, 1000, 100, 1050, 104},
+        // The equipment buff of 5 on 100 attack is exactly 105 (1.05f alone is just below 1.05).
+        TotalsCase{"EquipmentBuffExactly", 0, 4, {}, 1000, 100, 1050, 105},
         TotalsCase{"FlatTalentAfterTheBuff", 2, 0, {401000001}, 1000, 100, 1100, 105},
         TotalsCase{"TwoPercentages", 4, 4, {0, 201000001, 0, 0, 0, 601000001}, 1000, 100, 1153, 116},
         TotalsCase{"FullTracksSixCommonItems", 30, 15, kSixCommon, 1000, 100, 1805, 187},
