@@ -230,7 +230,8 @@ std::optional<PictureArt> EquipmentFamily(std::string_view id) {
     }
     if (const std::optional<int> tier = NumberAfter(id, "equip_")) {
         const std::optional<int> slot = NumberAfter(id.substr(id.find('_', 6) + 1), "");
-        if (slot) return Icon([=](Pen& pen) { items::Equipment(pen, *slot, *tier); }, kLargeIconSize);
+        // The cells show an item at its picture's own size, inside their rim.
+        if (slot) return Icon([=](Pen& pen) { items::Equipment(pen, *slot, *tier); }, kIconSize);
     }
     constexpr std::array<std::pair<std::string_view, int>, 6> kSlotBackgrounds{{{"EquipUI_BG_Weapon", 1},
                                                                                 {"EquipUI_BG_Ornament", 2},

@@ -176,24 +176,31 @@ void Background(Pen& pen, std::string_view id, double width, double height) {
     Hills(pen, width, height, height * 0.62, height * 0.012, phase + 3.1, theme.ground);
     // A soft darkening towards the bottom, where the player stands.
     VerticalGradient(pen, height * 0.75, height, {0, 0, 0, 0}, {0, 0, 0, 0.18}, width);
+    if (id != "LoadingBg") return;
+    pen.Save();
+    pen.Translate(width * 0.1, height * 0.14);
+    Logo(pen, width * 0.8, width * 0.4);
+    pen.Restore();
 }
 
 void Logo(Pen& pen, double width, double height) {
-    const double unit = height / 100;
+    const double ball = height * 0.27;
+    pen.Glow(width / 2, height * 0.42, height * 0.5, palette::kGold.Lighter(0.5).WithAlpha(0.85));
+    // The ball's bounce: a dotted arc from the left that meets the ball.
+    for (int dot = 0; dot < 6; ++dot) {
+        const double t = dot / 6.0;
+        pen.Circle(width * (0.16 + 0.24 * t), height * (0.7 - 0.9 * t + 0.75 * t * t),
+                   height * (0.02 + 0.02 * t));
+        pen.Fill({1, 1, 1, 0.5 + 0.4 * t});
+    }
+    symbols::Ball(pen, palette::kDiamond, width / 2, height * 0.4, ball);
     pen.Save();
-    pen.Translate(width / 2 - 50 * unit * 1.8, 0);
-    pen.Scale(unit * 1.8, unit);
-    plates::Banner(pen, 100, 100, palette::kRed);
+    pen.Translate(width * 0.08, height * 0.6);
+    plates::Banner(pen, width * 0.84, height * 0.34, palette::kRed);
     pen.Restore();
-    pen.Glow(width / 2, height * 0.42, height * 0.45, palette::kGold.Lighter(0.5).WithAlpha(0.8));
-    cairo_t* cr = pen.Cairo();
-    cairo_move_to(cr, width * 0.22, height * 0.75);
-    cairo_curve_to(cr, width * 0.32, height * 0.1, width * 0.4, height * 0.1, width * 0.46, height * 0.42);
-    pen.Stroke({1, 1, 1, 0.8}, height * 0.04);
-    symbols::Ball(pen, palette::kDiamond, width / 2, height * 0.4, height * 0.26);
-    for (const Point& star : {Point{0.32, 0.22}, Point{0.68, 0.2}, Point{0.74, 0.5}}) {
-        pen.Star(width * star.x, height * star.y, height * 0.1, height * 0.045, 5);
-        pen.Sticker(palette::kGold, height * 0.015);
+    for (const Point& star : {Point{0.28, 0.2}, Point{0.72, 0.16}, Point{0.8, 0.44}}) {
+        pen.Star(width * star.x, height * star.y, height * 0.09, height * 0.04, 5);
+        pen.Sticker(palette::kGold, height * 0.012);
     }
 }
 

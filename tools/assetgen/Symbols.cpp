@@ -77,9 +77,11 @@ void TalentStone(Pen& pen) {
 }
 
 void ExperienceStar(Pen& pen) {
-    pen.Star(50, 54, 44, 20, 5);
+    pen.Circle(50, 50, 44);
+    pen.Sticker(palette::kExperience.Lighter(0.55), kLine);
+    pen.Star(50, 53, 38, 17, 5);
     pen.Sticker(palette::kExperience, kLine);
-    pen.Star(50, 55, 22, 10, 5);
+    pen.Star(50, 54, 19, 8.5, 5);
     pen.Fill({1, 1, 1, 0.35});
 }
 
