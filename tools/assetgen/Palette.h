@@ -30,7 +30,6 @@ inline constexpr Colour kNight = Colour::Hex(0x2B3558);      ///< dark plates (t
 
 /// Light bodies that their owner's tint colours: the tint multiplies, so the body stays near white.
 inline constexpr Colour kBody = Colour::Hex(0xF4F4F4);
-inline constexpr Colour kBodyShade = Colour::Hex(0xB9B9C0);
 inline constexpr Colour kBodyEdge = Colour::Hex(0x4A4A52);
 
 /// The colour of an equipment quality: 0 common grey, 1 green, 2 blue, 3-5 purple, 6-9 orange, 10 and up red.

@@ -22,7 +22,7 @@ class Picture {
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
-    /// The surface to draw on; flush nothing, cairo does when the picture is read.
+    /// The surface to draw on (a Pen draws through it); owned by the picture.
     cairo_surface_t* Surface() const { return m_surface; }
     /// Draws `source` with its top-left corner at (x, y), replacing what is under it.
     void Paste(const Picture& source, int x, int y);

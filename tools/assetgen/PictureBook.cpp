@@ -367,7 +367,8 @@ std::optional<PictureArt> PlateFamily(std::string_view id) {
 }
 
 std::optional<PictureArt> FieldFamily(std::string_view folder, std::string_view id) {
-    if (folder == "Sprite_Game_Field") return Plate(128, 128, pieces::Disc);
+    // Balls and aim dots show it at 14 to 56 units; the flashes that stretch it further are soft glows.
+    if (folder == "Sprite_Game_Field") return Plate(64, 64, pieces::Disc);
     if (folder != "Sprite_Game_Anim") return std::nullopt;
     if (id == "anim_avatar") return Plate(192, 256, pieces::Avatar);
     if (id == "anim_boss") return Plate(256, 256, pieces::CrownedSlime);

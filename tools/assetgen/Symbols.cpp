@@ -476,19 +476,6 @@ void Flame(Pen& pen, Colour colour) {
     pen.Fill(palette::kYellow.Lighter(0.4));
 }
 
-void Drop(Pen& pen, Colour colour) {
-    cairo_t* cr = pen.Cairo();
-    cairo_move_to(cr, 50, 8);
-    cairo_curve_to(cr, 60, 30, 80, 46, 80, 64);
-    cairo_curve_to(cr, 80, 82, 66, 92, 50, 92);
-    cairo_curve_to(cr, 34, 92, 20, 82, 20, 64);
-    cairo_curve_to(cr, 20, 46, 40, 30, 50, 8);
-    cairo_close_path(cr);
-    pen.Sticker(colour, kLine);
-    pen.Ellipse(38, 64, 6, 10);
-    pen.Fill({1, 1, 1, 0.55});
-}
-
 void Snowflake(Pen& pen, Colour colour) {
     for (int arm = 0; arm < 3; ++arm) {
         const double angle = arm * kPi / 3 + kPi / 2;

@@ -52,7 +52,6 @@ void Warning(Pen& pen, Colour colour);
 // Elements and ball kinds of the skills.
 void Ball(Pen& pen, Colour colour, double cx, double cy, double radius);
 void Flame(Pen& pen, Colour colour);
-void Drop(Pen& pen, Colour colour);
 void Snowflake(Pen& pen, Colour colour);
 void Lightning(Pen& pen, Colour colour);
 void Rocket(Pen& pen);
