@@ -12,7 +12,8 @@ cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned in
 }
 
 std::uint8_t Unpremultiplied(std::uint32_t channel, std::uint32_t alpha) {
-    return static_cast<std::uint8_t>(alpha == 0 ? 0 : (channel * 255 + alpha / 2) / alpha);
+    return static_cast<std::uint8_t>(
+        alpha == 0 ? 0 : std::min<std::uint32_t>(255, (channel * 255 + alpha / 2) / alpha));
 }
 }  // namespace
 

@@ -383,7 +383,8 @@ std::optional<PictureArt> FieldFamily(std::string_view folder, std::string_view 
 
 std::optional<PictureArt> PictureBook::For(std::string_view folder, std::string_view id) {
     if (auto art = FieldFamily(folder, id)) return art;
-    if (id == "logo") return Plate(1024, 512, scenes::Logo);
+    if (id == "logo")
+        return Plate(1024, 512, [](Pen& pen, double w, double h) { scenes::Logo(pen, w, h, true); });
     if (folder == "Sprite_BG" || folder == "Sprite_Game_Scene")
         return Plate(1080, 1920, [id](Pen& pen, double w, double h) { scenes::Background(pen, id, w, h); });
     if (const std::optional<int> skill = NumberAfter(id, "skill_"))

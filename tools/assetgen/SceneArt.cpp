@@ -179,11 +179,11 @@ void Background(Pen& pen, std::string_view id, double width, double height) {
     if (id != "LoadingBg") return;
     pen.Save();
     pen.Translate(width * 0.1, height * 0.14);
-    Logo(pen, width * 0.8, width * 0.4);
+    Logo(pen, width * 0.8, width * 0.4, false);
     pen.Restore();
 }
 
-void Logo(Pen& pen, double width, double height) {
+void Logo(Pen& pen, double width, double height, bool ribbon) {
     const double ball = height * 0.27;
     pen.Glow(width / 2, height * 0.42, height * 0.5, palette::kGold.Lighter(0.5).WithAlpha(0.85));
     // The ball's bounce: a dotted arc from the left that meets the ball.
@@ -194,10 +194,12 @@ void Logo(Pen& pen, double width, double height) {
         pen.Fill({1, 1, 1, 0.5 + 0.4 * t});
     }
     symbols::Ball(pen, palette::kDiamond, width / 2, height * 0.4, ball);
-    pen.Save();
-    pen.Translate(width * 0.08, height * 0.6);
-    plates::Banner(pen, width * 0.84, height * 0.34, palette::kRed);
-    pen.Restore();
+    if (ribbon) {
+        pen.Save();
+        pen.Translate(width * 0.08, height * 0.6);
+        plates::Banner(pen, width * 0.84, height * 0.34, palette::kRed);
+        pen.Restore();
+    }
     for (const Point& star : {Point{0.28, 0.2}, Point{0.72, 0.16}, Point{0.8, 0.44}}) {
         pen.Star(width * star.x, height * star.y, height * 0.09, height * 0.04, 5);
         pen.Sticker(palette::kGold, height * 0.012);
