@@ -381,8 +381,9 @@ void Orb(Pen& pen) {
 }
 
 void BallBubble(Pen& pen) {
+    // Mostly opaque, so that the tint shows over a dark board.
     pen.Circle(50, 52, 38);
-    pen.Fill({1, 1, 1, 0.35});
+    pen.Fill({1, 1, 1, 0.7});
     pen.Circle(50, 52, 38);
     pen.Stroke(kBodyEdge.WithAlpha(0.7), kLine);
     symbols::Ball(pen, kBody, 50, 56, 16);
