@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/assets/FileBytes.h"
 #include "tools/assetgen/AnimationExporter.h"
+#include "tools/assetgen/ContactSheet.h"
 #include "tools/assetgen/PictureExporter.h"
 #include "tools/assetgen/PictureIds.h"
 #include "tools/assetgen/SoundExporter.h"
@@ -24,6 +26,10 @@ int main(int argc, char** argv) {
         "animations", "Write the placeholder skeletons and avatar clips under a resource folder.");
     animations->add_option("res-dir", animationFolder, "The resource folder (\"Res\") to write into")
         ->required();
+    std::string sheetFile;
+    CLI::App* sheet =
+        app.add_subcommand("sheet", "Write one PNG page of every picture at the size the window shows it.");
+    sheet->add_option("file", sheetFile, "The PNG file to write")->required();
     CLI11_PARSE(app, argc, argv);
 
     if (sounds->parsed()) {
@@ -44,5 +50,7 @@ int main(int argc, char** argv) {
                     zumzum::AnimationRecipes::Skeletons().size(),
                     zumzum::AnimationRecipes::AvatarClips().size(), animationFolder.c_str());
     }
+    if (sheet->parsed() && !engine::FileBytes::WriteAtomically(sheetFile, zumzum::ContactSheet::Page().Png()))
+        return 1;
     return 0;
 }

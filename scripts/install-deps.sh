@@ -11,6 +11,7 @@ packages=(
   fontconfig libfontconfig-dev fonts-wqy-microhei libcpp-httplib-dev xvfb
   libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev
   clang-14 libclang-rt-14-dev
+  libcairo2-dev
 )
 
 missing=()

@@ -34,7 +34,7 @@ std::vector<AnimationRecipe> WithPicture(const std::string& sprite, std::vector<
     return animations;
 }
 
-// The frames name no picture, so each skeleton draws its own (its skin's).
+// The frames name no picture and neither do the skeletons, so each piece draws its own body's picture.
 std::vector<AnimationRecipe> PieceAnimations() {
     return {
         Animation("in", 0.4f, false, {{0, 0, 0.2f, kGone}, {0, 0, 0.6f, kFaded}, {0, 0, 1.15f, {}}, {}}),
@@ -55,9 +55,9 @@ std::vector<AnimationRecipe> PieceAnimations() {
 
 const std::vector<SkeletonRecipe>& AnimationRecipes::Skeletons() {
     static const std::vector<SkeletonRecipe> skeletons = {
-        {.id = "Skeleton_Piece", .sprite = "anim_piece", .animations = PieceAnimations()},
-        {.id = "Skeleton_Boss", .sprite = "anim_boss", .animations = PieceAnimations()},
-        {.id = "Skeleton_Prop", .sprite = "anim_prop", .animations = PieceAnimations()},
+        {.id = "Skeleton_Piece", .sprite = "", .animations = PieceAnimations()},
+        {.id = "Skeleton_Boss", .sprite = "", .animations = PieceAnimations()},
+        {.id = "Skeleton_Prop", .sprite = "", .animations = PieceAnimations()},
     };
     return skeletons;
 }

@@ -1,14 +1,14 @@
 #pragma once
-// The placeholder animations: what each animation of the board pieces and of the player's avatar shows,
-// frame by frame. Every frame draws the owner's placeholder picture, moved, scaled and tinted, so an idle
+// The animations: what each animation of the board pieces and of the player's avatar shows, frame by
+// frame. Every frame draws the owner's picture, moved, scaled and tinted, so an idle
 // bobs, a hit flashes and shrinks, an attack lunges in red, a death fades away and a run leans its way.
 //
 // Skeletons (data objects of type "SkeletonData"), one per kind of piece, each with the piece animations
 // "in", "idle", "move", "readyattack", "attack", "animation" (the hit) and "die", and the bones "root" and
-// "head":
-//   Skeleton_Piece  anim_piece    every one-cell monster
-//   Skeleton_Boss   anim_boss     the two-by-two bosses
-//   Skeleton_Prop   anim_prop     the pick-up pieces (skill orb, ball bubble)
+// "head". They name no picture: each piece's body shows the silhouette its template names ("anim_<kind>").
+//   Skeleton_Piece  every one-cell monster
+//   Skeleton_Boss   the bosses
+//   Skeleton_Prop   the pick-up pieces (skill orb, ball bubble)
 // Avatar clips (animation clips "Avatar_<name>" named <name>): "in", "attackready", "attackend", "hit",
 // "die", "levelup", "run_R", "run_L", "idle", "win", "winidle"; drawn with anim_avatar.
 // Offsets are in design pixels of the owner's space.

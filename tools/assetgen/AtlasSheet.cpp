@@ -8,14 +8,13 @@
 
 namespace zumzum {
 
-AtlasSheet AtlasSheet::Pack(std::span<const std::string_view> names,
-                            const std::vector<PixelImage>& pictures) {
+AtlasSheet AtlasSheet::Pack(std::span<const std::string_view> names, const std::vector<Picture>& pictures) {
     std::vector<PixelRect> sizes;
-    for (const PixelImage& picture : pictures)
+    for (const Picture& picture : pictures)
         sizes.push_back({0, 0, picture.Width(), picture.Height()});
     const ShelfPacking packing = ShelfPacker::Pack(sizes, kGap);
 
-    PixelImage sheet(packing.width, packing.height);
+    Picture sheet(packing.width, packing.height);
     std::vector<AtlasSprite> sprites;
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         sheet.Paste(pictures[i], packing.places[i].x, packing.places[i].y);
@@ -24,7 +23,7 @@ AtlasSheet AtlasSheet::Pack(std::span<const std::string_view> names,
     return AtlasSheet(std::move(sheet), std::move(sprites));
 }
 
-AtlasSheet::AtlasSheet(PixelImage picture, std::vector<AtlasSprite> sprites)
+AtlasSheet::AtlasSheet(Picture picture, std::vector<AtlasSprite> sprites)
     : m_picture(std::move(picture)), m_sprites(std::move(sprites)) {}
 
 std::string AtlasSheet::Description(std::string_view pictureFile) const {

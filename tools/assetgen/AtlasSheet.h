@@ -7,7 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/assetgen/PixelImage.h"
+#include "tools/assetgen/Picture.h"
+#include "tools/assetgen/PixelRect.h"
 
 namespace zumzum {
 
@@ -21,18 +22,18 @@ class AtlasSheet {
     static constexpr int kGap = 2;  ///< clear pixels around each sprite, so drawing one never bleeds another
 
     /// Packs `pictures` (the picture of names[i] at i; the two lists are equally long) onto one sheet.
-    static AtlasSheet Pack(std::span<const std::string_view> names, const std::vector<PixelImage>& pictures);
+    static AtlasSheet Pack(std::span<const std::string_view> names, const std::vector<Picture>& pictures);
 
-    const PixelImage& Picture() const { return m_picture; }
+    const zumzum::Picture& Sheet() const { return m_picture; }
     /// One sprite per name, in the names' order.
     const std::vector<AtlasSprite>& Sprites() const { return m_sprites; }
     /// The description text, naming the sheet's file `pictureFile` (relative to the description's folder).
     std::string Description(std::string_view pictureFile) const;
 
   private:
-    AtlasSheet(PixelImage picture, std::vector<AtlasSprite> sprites);
+    AtlasSheet(zumzum::Picture picture, std::vector<AtlasSprite> sprites);
 
-    PixelImage m_picture;
+    zumzum::Picture m_picture;
     std::vector<AtlasSprite> m_sprites;
 };
 

@@ -6,9 +6,7 @@
 
 #include "engine/assets/FileBytes.h"
 #include "engine/core/Log.h"
-#include "tools/assetgen/PicturePainter.h"
-#include "tools/assetgen/PictureRecipeTable.h"
-#include "tools/assetgen/PngEncoder.h"
+#include "tools/assetgen/PictureBook.h"
 
 namespace zumzum {
 namespace {
@@ -47,24 +45,23 @@ bool WriteFolder(const std::filesystem::path& outFolder, const PictureFolder& fo
     }
     if (folder.atlas.empty()) {
         for (std::string_view id : folder.ids)
-            if (!Write(outFolder, FileIn(folder, id, ".png"),
-                       PngEncoder::Encode(PictureExporter::Paint(folder, id))))
+            if (!Write(outFolder, FileIn(folder, id, ".png"), PictureExporter::Paint(folder, id).Png()))
                 return false;
         return true;
     }
     const AtlasSheet sheet = PictureExporter::SheetOf(folder);
     const std::string picture = std::string(folder.atlas) + ".png";
-    return Write(outFolder, FileIn(folder, folder.atlas, ".png"), PngEncoder::Encode(sheet.Picture())) &&
+    return Write(outFolder, FileIn(folder, folder.atlas, ".png"), sheet.Sheet().Png()) &&
            WriteText(outFolder, FileIn(folder, folder.atlas, ".spriteatlas"), sheet.Description(picture));
 }
 }  // namespace
 
-PixelImage PictureExporter::Paint(const PictureFolder& folder, std::string_view id) {
-    return PicturePainter::Paint(PictureRecipeTable::For(folder.name, id), id);
+Picture PictureExporter::Paint(const PictureFolder& folder, std::string_view id) {
+    return PictureBook::Paint(folder.name, id);
 }
 
 AtlasSheet PictureExporter::SheetOf(const PictureFolder& folder) {
-    std::vector<PixelImage> pictures;
+    std::vector<Picture> pictures;
     for (std::string_view id : folder.ids)
         pictures.push_back(Paint(folder, id));
     return AtlasSheet::Pack(folder.ids, pictures);
@@ -92,6 +89,12 @@ std::string PictureExporter::Listing() {
 }
 
 bool PictureExporter::WriteAll(const std::filesystem::path& outFolder) {
+    for (const PictureFolder& folder : kPictureFolders)
+        for (std::string_view id : folder.ids)
+            if (!PictureBook::For(folder.name, id)) {
+                engine::Log::Error("no art draws the picture " + std::string(id));
+                return false;
+            }
     for (const PictureFolder& folder : kPictureFolders)
         if (!WriteFolder(outFolder, folder)) return false;
     return WriteText(outFolder, "pictures.json", Listing());

@@ -21,7 +21,7 @@ namespace zumzum {
 class PictureExporter {
   public:
     /// The picture of `id` as `folder` holds it (before any packing).
-    static PixelImage Paint(const PictureFolder& folder, std::string_view id);
+    static Picture Paint(const PictureFolder& folder, std::string_view id);
     /// Every picture of an atlas folder packed onto its sheet.
     static AtlasSheet SheetOf(const PictureFolder& folder);
     /// The text of pictures.json.

@@ -5,9 +5,9 @@
 //   Sprite_BG                    full-screen backgrounds of the menus (and the logo), one file each
 //   Sprite_Game_Scene            backgrounds of the battle scene, one file each
 //   Sprite_Game_Skill            skill icons ("skill_<n>"), one file each
-//   Sprite_Game_Anim             the pictures the placeholder animations move, scale and tint (pieces,
-//                                bosses, pick-ups, the avatar), one file each: plain light bodies that
-//                                their owners tint, without a name plate
+//   Sprite_Game_Anim             the pictures the animations move, scale and tint: the avatar and a
+//                                silhouette per kind of board piece ("anim_<kind>", see PieceArt), one
+//                                file each, light bodies that their owners tint
 //   Sprite_Game_Field            the battle field's round shapes (balls, the launcher, the aim dots), one
 //                                file each, white for their owners to tint
 //   SpriteAtlas_Vorn_GameUI      the battle's heads-up pictures (health bars, pause, level, shadows)
@@ -308,11 +308,11 @@ inline constexpr std::array<std::string_view, 138> kInterfaceIds = {
     "zhuanhuan",
 };
 
-inline constexpr std::array<std::string_view, 4> kAnimationPictureIds = {
-    "anim_avatar",
-    "anim_boss",
-    "anim_piece",
-    "anim_prop",
+inline constexpr std::array<std::string_view, 23> kAnimationPictureIds = {
+    "anim_avatar",   "anim_boss",   "anim_piece",    "anim_prop",      "anim_block",  "anim_slime",
+    "anim_bat",      "anim_archer", "anim_splitter", "anim_splitling", "anim_healer", "anim_shield",
+    "anim_wisp",     "anim_bomber", "anim_totem",    "anim_ram",       "anim_golem",  "anim_spider",
+    "anim_summoner", "anim_drake",  "anim_titan",    "anim_orb",       "anim_bubble",
 };
 
 inline constexpr std::array<std::string_view, 1> kFieldPictureIds = {

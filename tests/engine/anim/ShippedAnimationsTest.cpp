@@ -31,7 +31,8 @@ TEST_F(ShippedAnimationsTest, APieceTemplateLoadsItsSkeletonAndVisiblyPlaysEachA
         "timeScale": 1}]})");
     auto* skeleton = piece->GetComponent<engine::SkeletonAnimation>();
     ASSERT_TRUE(skeleton->IsValid());
-    EXPECT_EQ(skeleton->CurrentSprite(), "anim_piece");
+    EXPECT_EQ(skeleton->CurrentSprite(), "")
+        << "the skeleton names no picture: the piece's body draws its own";
     for (const char* name : {"idle", "attack", "animation", "die"}) {
         skeleton->AnimationState()->SetAnimation(0, name, false);
         std::set<std::pair<float, float>> poses;

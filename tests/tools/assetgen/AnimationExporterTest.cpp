@@ -10,18 +10,12 @@
 #include "engine/anim/SkeletonData.h"
 #include "engine/assets/FileBytes.h"
 #include "support/TempDir.h"
-#include "tools/assetgen/PictureIds.h"
 
 namespace {
 
 using zumzum::AnimationExporter;
 using zumzum::AnimationRecipe;
 using zumzum::AnimationRecipes;
-
-bool IsAnimationPicture(const std::string& sprite) {
-    return std::find(zumzum::kAnimationPictureIds.begin(), zumzum::kAnimationPictureIds.end(), sprite) !=
-           zumzum::kAnimationPictureIds.end();
-}
 
 // Visibly animated: at least two frames, and not all of them alike.
 void ExpectVisiblyAnimated(const engine::AnimationClip& clip, const std::string& owner) {
@@ -41,7 +35,7 @@ TEST(AnimationExporterTest, EverySkeletonLoadsWithThePieceAnimations) {
         auto data = std::dynamic_pointer_cast<const engine::SkeletonData>(
             engine::SkeletonData::FromFields(document["fields"]));
         ASSERT_NE(data, nullptr) << recipe.id;
-        EXPECT_TRUE(IsAnimationPicture(data->sprite())) << recipe.id;
+        EXPECT_EQ(data->sprite(), "") << recipe.id << ": the piece's body shows its own picture";
         for (const std::string& name : pieceAnimations) {
             const engine::AnimationClip* animation = data->FindAnimation(name);
             ASSERT_NE(animation, nullptr) << recipe.id << " lacks " << name;

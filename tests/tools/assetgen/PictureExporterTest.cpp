@@ -16,7 +16,6 @@
 #include "support/ScratchFolder.h"
 #include "tools/assetgen/PictureExporter.h"
 #include "tools/assetgen/PictureIds.h"
-#include "tools/assetgen/PictureRecipeTable.h"
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -25,9 +24,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+using zumzum::Picture;
 using zumzum::PictureExporter;
 using zumzum::PictureFolder;
-using zumzum::PixelImage;
 using Bytes = std::vector<std::uint8_t>;
 
 std::uint32_t BigEndianAt(const Bytes& b, std::size_t at) {
@@ -71,7 +70,7 @@ class PictureExporterTest : public ::testing::Test {
                     *engine::FileBytes::Read(entry.path());
         return tree;
     }
-    static void ExpectPngOf(const Bytes& png, const PixelImage& picture, const std::string& file) {
+    static void ExpectPngOf(const Bytes& png, const Picture& picture, const std::string& file) {
         SCOPED_TRACE(file);
         ASSERT_GT(png.size(), 33u);
         EXPECT_EQ(Bytes(png.begin(), png.begin() + 8), (Bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}));
@@ -79,7 +78,7 @@ class PictureExporterTest : public ::testing::Test {
         EXPECT_EQ(BigEndianAt(png, 16), static_cast<std::uint32_t>(picture.Width()));
         EXPECT_EQ(BigEndianAt(png, 20), static_cast<std::uint32_t>(picture.Height()));
         EXPECT_EQ(png[24], 8);  // bits per channel
-        EXPECT_EQ(png[25], 6);  // RGBA
+        EXPECT_TRUE(png[25] == 6 || png[25] == 2) << "RGBA, or RGB for an opaque picture";
     }
 
     static inline zumzum::test::ScratchFolder* scratch = nullptr;
@@ -107,7 +106,7 @@ TEST_F(PictureExporterTest, TheListingNamesEveryPictureOnceWithItsFolderKindAtla
                                    : "Sprite/" + std::string(folder.name) + "/" + std::string(id) + ".png");
             EXPECT_TRUE(files.contains(file));
         }
-    EXPECT_EQ(count, 327u);
+    EXPECT_EQ(count, 346u);
     EXPECT_EQ(ids.size(), count) << "an id is listed in two folders";
     EXPECT_EQ(listing["pictures"].size(), count);
 
@@ -159,7 +158,7 @@ TEST_F(PictureExporterTest, EveryAtlasDescriptionFindsEachOfItsPicturesOnTheShee
         ASSERT_EQ(atlas->Sprites().size(), folder.ids.size());
 
         const zumzum::AtlasSheet sheet = PictureExporter::SheetOf(folder);
-        ExpectPngOf(files.at(base + ".png"), sheet.Picture(), base + ".png");
+        ExpectPngOf(files.at(base + ".png"), sheet.Sheet(), base + ".png");
         std::vector<engine::Rect> areas;
         for (std::string_view id : folder.ids) {
             SCOPED_TRACE(std::string(id));
@@ -170,29 +169,28 @@ TEST_F(PictureExporterTest, EveryAtlasDescriptionFindsEachOfItsPicturesOnTheShee
             const engine::Rect area = *sprite->rect;
             EXPECT_GE(area.x, 0);
             EXPECT_GE(area.y, 0);
-            EXPECT_LE(area.x + area.width, sheet.Picture().Width());
-            EXPECT_LE(area.y + area.height, sheet.Picture().Height());
+            EXPECT_LE(area.x + area.width, sheet.Sheet().Width());
+            EXPECT_LE(area.y + area.height, sheet.Sheet().Height());
             for (const engine::Rect& earlier : areas)
                 EXPECT_FALSE(area.x < earlier.x + earlier.width && earlier.x < area.x + area.width &&
                              area.y < earlier.y + earlier.height && earlier.y < area.y + area.height);
             areas.push_back(area);
 
-            const PixelImage alone = PictureExporter::Paint(folder, id);
+            const Picture alone = PictureExporter::Paint(folder, id);
             const zumzum::PixelRect place{static_cast<int>(area.x), static_cast<int>(area.y),
                                           static_cast<int>(area.width), static_cast<int>(area.height)};
-            EXPECT_EQ(sheet.Picture().Crop(place).Bytes(), alone.Bytes())
-                << "the sheet shows another picture";
+            EXPECT_EQ(sheet.Sheet().Crop(place).Rgba(), alone.Rgba()) << "the sheet shows another picture";
         }
     }
 }
 
 TEST_F(PictureExporterTest, ADecoderReadsBackThePaintedPixels) {
-    const auto decodes = [](const Bytes& png, const PixelImage& picture) {
+    const auto decodes = [](const Bytes& png, const Picture& picture) {
         int width = 0, height = 0, channels = 0;
         stbi_uc* pixels =
             stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &width, &height, &channels, 4);
         const bool same = pixels && width == picture.Width() && height == picture.Height() &&
-                          Bytes(pixels, pixels + picture.Bytes().size()) == picture.Bytes();
+                          Bytes(pixels, pixels + picture.Rgba().size()) == picture.Rgba();
         stbi_image_free(pixels);
         return same;
     };
@@ -202,7 +200,7 @@ TEST_F(PictureExporterTest, ADecoderReadsBackThePaintedPixels) {
     const PictureFolder& hud = zumzum::kPictureFolders[3];
     EXPECT_TRUE(
         decodes(files.at("SpriteAtlas/SpriteAtlas_Vorn_GameUI.spriteatlas/SpriteAtlas_Vorn_GameUI.png"),
-                PictureExporter::SheetOf(hud).Picture()));
+                PictureExporter::SheetOf(hud).Sheet()));
 }
 
 TEST_F(PictureExporterTest, WritingAgainGivesTheSameBytes) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -27,6 +30,18 @@ std::uint16_t U16At(const Bytes& b, size_t at) {
 }
 std::string TagAt(const Bytes& b, size_t at) {
     return std::string(b.begin() + at, b.begin() + at + 4);
+}
+
+// The 16-bit samples after the 44-byte header.
+std::vector<int> SamplesOf(const Bytes& wav) {
+    std::vector<int> samples;
+    for (size_t at = 44; at + 1 < wav.size(); at += 2)
+        samples.push_back(static_cast<std::int16_t>(U16At(wav, at)));
+    return samples;
+}
+
+bool IsMusic(std::string_view id) {
+    return id == "BattleLoop" || id == "MenuMusic";
 }
 
 class SoundExporterTest : public ::testing::Test {
@@ -73,12 +88,44 @@ TEST_F(SoundExporterTest, MusicLoopsAreLongEffectsAreShortAndNoTwoSoundsAlike) {
         SCOPED_TRACE(std::string(kSoundIds[i]));
         const auto clip = engine::AudioClip::FromWav(std::string(kSoundIds[i]), wavs[i]);
         ASSERT_NE(clip, nullptr);
-        if (kSoundIds[i] == "BattleLoop" || kSoundIds[i] == "MenuMusic")
+        if (IsMusic(kSoundIds[i]))
             EXPECT_GT(clip->length(), 4.0f);
         else
             EXPECT_LE(clip->length(), 1.5f);
         EXPECT_TRUE(distinct.insert(std::string(wavs[i].begin(), wavs[i].end())).second)
             << "same bytes as an earlier sound";
+    }
+}
+
+TEST_F(SoundExporterTest, EverySoundIsAudible) {
+    ASSERT_EQ(kSoundIds.size(), 108u);
+    for (size_t i = 0; i < kSoundIds.size(); ++i) {
+        const std::vector<int> samples = SamplesOf(wavs[i]);
+        ASSERT_FALSE(samples.empty()) << kSoundIds[i];
+        int peak = 0;
+        double energy = 0;
+        for (int sample : samples) {
+            peak = std::max(peak, std::abs(sample));
+            energy += static_cast<double>(sample) * sample;
+        }
+        const double rms = std::sqrt(energy / static_cast<double>(samples.size()));
+        EXPECT_GT(peak, 32767 / 8) << kSoundIds[i] << " peaks below -18 dB";
+        EXPECT_GT(rms, 32767 / 100) << kSoundIds[i] << " is mostly silence";
+    }
+}
+
+// A loop clicks where its end jumps to its start; the wrap must be no larger a step than the music takes.
+TEST_F(SoundExporterTest, MusicLoopsJoinWithoutAClick) {
+    for (size_t i = 0; i < kSoundIds.size(); ++i) {
+        if (!IsMusic(kSoundIds[i])) continue;
+        const std::vector<int> samples = SamplesOf(wavs[i]);
+        ASSERT_GT(samples.size(), 1000u);
+        int largestStep = 0;
+        for (size_t at = 1; at < samples.size(); ++at)
+            largestStep = std::max(largestStep, std::abs(samples[at] - samples[at - 1]));
+        const int wrap = std::abs(samples.front() - samples.back());
+        EXPECT_LE(wrap, 32767 / 50) << kSoundIds[i];
+        EXPECT_LE(wrap, largestStep) << kSoundIds[i];
     }
 }
 
