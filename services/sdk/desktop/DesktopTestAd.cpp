@@ -47,6 +47,9 @@ template <auto Handler>
 engine::GameObject* AddButton(DesktopTestAd* ad, engine::GameObject* parent, std::string name,
                               std::string caption, Vector2 position) {
     engine::RectTransform* rect = AddRect(parent, std::move(name), {420, 130}, position);
+    // In the top right corner, where an ad's close button sits, away from the game's buttons below.
+    rect->SetAnchorMin({1, 1});
+    rect->SetAnchorMax({1, 1});
     rect->gameObject()->AddComponent<engine::Image>()->SetColor(kButton);
     auto* button = rect->gameObject()->AddComponent<engine::Button>();
     button->onClick.push_back(engine::Callback<void()>::bind<Handler>(ad));
@@ -84,8 +87,8 @@ void DesktopTestAd::Build() {
             {0, 240});
     AddText(root, "Placement", m_definition.placement, 44, {1000, 80}, {0, 120});
     m_countdown = AddText(root, "Countdown", {}, 64, {1000, 120}, {0, -60});
-    m_skip = AddButton<&DesktopTestAd::Skip>(this, root, "Btn_Skip", "Skip (no reward)", {0, -300});
-    m_close = AddButton<&DesktopTestAd::CloseWatched>(this, root, "Btn_Close", "Close", {0, -300});
+    m_skip = AddButton<&DesktopTestAd::Skip>(this, root, "Btn_Skip", "Skip (no reward)", {-250, -110});
+    m_close = AddButton<&DesktopTestAd::CloseWatched>(this, root, "Btn_Close", "Close", {-250, -110});
     Refresh();
 }
 
