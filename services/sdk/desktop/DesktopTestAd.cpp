@@ -85,10 +85,10 @@ void DesktopTestAd::Build() {
     AddText(root, "Title", m_definition.title, 120, {1000, 200}, {0, 420}, kMark);
     AddText(root, "Notice", "Desktop stand-in of the ads SDK\nno real ad is shown", 44, {1000, 160},
             {0, 240});
-    AddText(root, "Placement", m_definition.placement, 44, {1000, 80}, {0, 120});
+    AddText(root, "Placement", "Placement: " + m_definition.placement, 44, {1000, 80}, {0, 120});
     m_countdown = AddText(root, "Countdown", {}, 64, {1000, 120}, {0, -60});
-    m_skip = AddButton<&DesktopTestAd::Skip>(this, root, "Btn_Skip", "Skip (no reward)", {-250, -110});
-    m_close = AddButton<&DesktopTestAd::CloseWatched>(this, root, "Btn_Close", "Close", {-250, -110});
+    m_skip = AddButton<&DesktopTestAd::Skip>(this, root, "Btn_Skip", "Skip (no reward)", {-270, -120});
+    m_close = AddButton<&DesktopTestAd::CloseWatched>(this, root, "Btn_Close", "Close", {-270, -120});
     Refresh();
 }
 
