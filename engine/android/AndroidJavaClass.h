@@ -39,7 +39,8 @@ class AndroidCalls {
 
 class AndroidJavaClass {
   public:
-    /// Binds the class now; an unknown name is reported once here and every later call answers empty.
+    /// Binds the class now; an unknown name is reported here. Each call finds the class registered at its
+    /// time, and answers empty while there is none.
     explicit AndroidJavaClass(std::string className);
 
     const std::string& ClassName() const { return m_className; }

@@ -49,7 +49,9 @@ std::shared_ptr<engine::DataObject> ThinkingAnalyticsFrom(const Json& fields) {
     return object;
 }
 
-void RegisterTypes() {
+}  // namespace
+
+void SdkSettings::RegisterTypes() {
     static const bool registered = [] {
         engine::DataObjectRegistry& registry = DataObjectTypes::Registry();
         registry.Register(std::string(AdmobAdSetting::kTypeName), &AdmobFrom);
@@ -60,8 +62,6 @@ void RegisterTypes() {
     }();
     (void)registered;
 }
-
-}  // namespace
 
 std::vector<std::string> AdmobAdSetting::Secrets() const {
     std::vector<std::string> secrets;

@@ -50,6 +50,9 @@ class SdkSettings {
   public:
     SdkSettings() = delete;
 
+    /// Registers the settings types with the game's data object types (also done by the first Load).
+    static void RegisterTypes();
+
     /// The settings object T from the built-in resources, its secrets registered; null with one error line
     /// when it is missing or unreadable.
     template <class T>

@@ -78,13 +78,16 @@ void DesktopAdvertising::Show(Format format, const std::string& placement) {
         Closed(format, placement, kNotShown);
         return;
     }
-    DesktopTestAd::Open({.title = reward ? "TEST AD" : "TEST INTERSTITIAL",
-                         .placement = placement,
-                         .countdownSeconds = m_script.countdownSeconds,
-                         .autoCloseSeconds = m_script.autoCloseSeconds.value_or(-1),
-                         .onClosed = [this, format, placement](bool watched) {
-                             Closed(format, placement, watched ? m_script.closeStatus : kNotShown);
-                         }});
+    DesktopTestAd::Open(
+        {.title = reward ? "TEST AD" : "TEST INTERSTITIAL",
+         .placement = placement,
+         .countdownSeconds = m_script.countdownSeconds,
+         .autoCloseSeconds = m_script.autoCloseSeconds.value_or(-1),
+         // The class may be replaced while its ad shows; the old one's answer is then dropped.
+         .onClosed = [self = weak_from_this(), format, placement](bool watched) {
+             auto held = std::static_pointer_cast<DesktopAdvertising>(self.lock());
+             if (held) held->Closed(format, placement, watched ? held->m_script.closeStatus : kNotShown);
+         }});
     DesktopStandIn::Answer(kHost, std::string(Prefix(reward)) + "Show", placement);
     DesktopStandIn::Answer(kHost, std::string(Prefix(reward)) + "Impression",
                            Impression(reward ? "Reward" : "Interstitial",
