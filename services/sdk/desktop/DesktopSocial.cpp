@@ -25,11 +25,11 @@ DesktopSocial::DesktopSocial() : AndroidSingletonClass(FacebookSDK::kClassName) 
     On("initialize", DesktopStandIn::Taking("initialize", 0, 0));
     On("logAppEvent", [](const Args& args) {
         // Three overloads: (name), (name, properties), (name, valueToSum, properties).
+        if (args.empty() || args.size() > 3) DesktopStandIn::Count(args, 1, "logAppEvent");
         DesktopStandIn::Arg<std::string>(args, 0, "logAppEvent");
         if (args.size() == 3) DesktopStandIn::Arg<double>(args, 1, "logAppEvent");
         if (args.size() > 1)
             DesktopStandIn::Arg<engine::AndroidJavaObject>(args, args.size() - 1, "logAppEvent");
-        if (args.size() > 3) DesktopStandIn::Count(args, 3, "logAppEvent");
         return engine::AndroidValue{};
     });
     On("login", Answering("login", "OnCompleteLogin", "desktop"));

@@ -5,7 +5,11 @@
 
 #include <fstream>
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "services/ads/AdManager.h"
+#include "services/ads/Global.h"
+#include "services/analytics/LogEvent.h"
 #include "services/sdk/AdvertisingProxy.h"
 #include "services/sdk/desktop/DesktopSdk.h"
 #include "services/sdk/desktop/DesktopTestAd.h"
@@ -84,6 +88,41 @@ TEST_F(DesktopStandInTest, AnInterstitialWithoutAReadyAdAnswersFailAtOnce) {
     AdManager::I().ShowInterstitial([&](const std::string& result) { answers.push_back(result); },
                                     INTER_PLACE::AdGameInterstitial);
     EXPECT_EQ(answers, std::vector<std::string>{"fail"});
+}
+
+TEST_F(DesktopStandInTest, TheInterstitialWrappersKeepThePlacementAndPassTheCloseOn) {
+    Start({});
+    ASSERT_TRUE(AdManager::Initialize());
+    EXPECT_TRUE(AdManager::I().bInterstitialAdOk());
+    LogCapture log;
+    std::vector<std::string> answers;
+    Global::ShowInGameInterstitial([&](const std::string& result) { answers.push_back(result); });
+    EXPECT_EQ(LogEvent::I()._inter_place, INTER_PLACE::AdGameInterstitial);
+    ASSERT_TRUE(DesktopTestAd::IsOpen());
+    EXPECT_EQ(engine::GameObject::Find("DesktopTestAd/Title")->GetComponent<engine::Text>()->text(),
+              "TEST INTERSTITIAL");
+    Seconds(5.5f);
+    EXPECT_EQ(answers, std::vector<std::string>{"succ"});
+    EXPECT_TRUE(log.Contains("ShowInterstitial info:succ"));
+    Global::ShowLvInterstitial(nullptr);
+    EXPECT_EQ(LogEvent::I()._inter_place, INTER_PLACE::AdInterstitial);
+}
+
+TEST_F(DesktopStandInTest, ABannerReportsItsLoadAndImpressionOncePerShow) {
+    Start({});
+    std::vector<std::string> banners;
+    AdvertisingProxy::RegisterBannerListener(
+        [&](const std::string& unit) { banners.push_back("loaded " + unit); },
+        [&](const std::string&) { banners.push_back("impression"); });
+    Global::ShowBanner();
+    Global::ShowBanner();
+    Frames(1);
+    EXPECT_EQ(banners,
+              (std::vector<std::string>{"loaded placeholder-admob-android-banner-unit", "impression"}));
+    Global::HideBanner();
+    Global::ShowBanner();
+    Frames(1);
+    EXPECT_EQ(banners.size(), 4u);
 }
 
 TEST_F(DesktopStandInTest, TheScriptIsReadFromItsFileAndABadFieldKeepsTheDefault) {
