@@ -4,6 +4,9 @@
 #include <string>
 
 #include "app/WindowLoop.h"
+#include "engine/device/DataFolder.h"
+#include "services/ads/SdkStart.h"
+#include "services/sdk/desktop/DesktopSdk.h"
 #include "startup/GameStart.h"
 
 namespace {
@@ -32,7 +35,25 @@ int main(int argc, char** argv) {
     app.add_option("--assets-dir", options.assetsDir, "The built assets folder the game loads");
     zumzum::WindowOptions window;
     zumzum::AddWindowOptions(app, window);
+    std::string ads, adCloseStatus;
+    float adAutoClose = -1;
+    app.add_option("--ads", ads,
+                   "The desktop ads stand-in: ready (a test ad; the default), not-ready or fail")
+        ->check(CLI::IsMember({"ready", "not-ready", "fail"}));
+    app.add_option("--ad-close-status", adCloseStatus,
+                   "The close status of a test ad watched to its end (succ)");
+    app.add_option("--ad-auto-close", adAutoClose, "Real seconds after which a test ad closes by itself")
+        ->check(CLI::NonNegativeNumber);
     CLI11_PARSE(app, argc, argv);
     if (int failed = static_cast<int>(zumzum::StartGame(options)); failed != 0) return failed;
+    const std::filesystem::path data = engine::DataFolder::Path();
+    auto script = zumzum::DesktopSdkScript::FromFile(data / zumzum::DesktopSdkScript::kFileName);
+    if (!ads.empty()) script.ads = *zumzum::DesktopSdkScript::ParseAds(ads);
+    if (!adCloseStatus.empty()) script.closeStatus = adCloseStatus;
+    if (adAutoClose >= 0) script.autoCloseSeconds = adAutoClose;
+    zumzum::DesktopSdk::Install(script);
+    zumzum::DesktopSdk::LogCallsIn(data);
+    zumzum::SdkStart::UseSdks();
+    zumzum::SdkStart::InitSDK();
     return zumzum::RunWindowLoop(window);
 }

@@ -7,7 +7,12 @@ set(rules
   "data/tables/format=engine/,foundation/,data/tables/format/"
   "tools/tablegen=engine/,foundation/,data/tables/format/,tools/tablegen/"
   "tools/assetgen=engine/,foundation/,tools/assetgen/"
-  "tools/resindex=engine/,foundation/,tools/resindex/")
+  "tools/resindex=engine/,foundation/,tools/resindex/"
+  # The SDK bridges, analytics below the player data, the ad facade above it.
+  "services/sdk=engine/,foundation/,services/sdk/"
+  "services/analytics=engine/,foundation/,services/sdk/,services/analytics/"
+  "data=engine/,foundation/,services/sdk/,services/analytics/,data/"
+  "services/ads=engine/,foundation/,services/sdk/,services/analytics/,data/,services/ads/")
 
 set(faults)
 foreach(rule IN LISTS rules)
@@ -20,7 +25,8 @@ foreach(rule IN LISTS rules)
     file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
     foreach(line IN LISTS includes)
       string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*" "\\1" header "${line}")
-      set(fits FALSE)
+      # The generated table headers come from the tables library, beneath every game folder.
+      string(REGEX MATCH "^[^/]*\\.gen\\.h$" fits "${header}")
       foreach(prefix IN LISTS allowed)
         string(FIND "${header}" "${prefix}" at)
         if(at EQUAL 0)

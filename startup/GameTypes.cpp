@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsComponentRegistration.h"
 #include "engine/ui/UiComponentRegistration.h"
 #include "foundation/FoundationComponents.h"
+#include "services/sdk/SdkSettings.h"
 #include "startup/FoundationSeams.h"
 #include "ui/UiScreenComponents.h"
 
@@ -20,6 +21,7 @@ void RegisterGameTypes() {
     engine::RegisterPhysicsComponents();
     RegisterFoundationComponents();
     RegisterSettingsDataObjects();
+    SdkSettings::RegisterTypes();
     ConnectFoundationSeams();
     RegisterBattleTypes();
     RegisterBallTypes();

@@ -4,12 +4,6 @@
 #include "services/analytics/LogEvent.h"
 
 namespace zumzum {
-namespace {
-
-constexpr std::string_view kOpenUI = "Unknown";
-
-}  // namespace
-
 void AdRecords::Economy(std::string_view name) {
     const Data& data = *Data::Instance();
     LogEvent& builder = LogEvent::I().Track(name);
@@ -22,16 +16,13 @@ void AdRecords::Economy(std::string_view name) {
 }
 
 void AdRecords::Click(REWARD_PLACE place) {
-    LogEvent::I().Track("Ads_Click").Add("AdsType", ToString(place)).Add("OpenUI", kOpenUI).Send(false);
+    LogEvent& builder = LogEvent::I();
+    builder._reward_place = place;
+    builder.Track("Ads_Click").Ads_CommonAttr(place).Send(false);
 }
 
 void AdRecords::Return(REWARD_PLACE place) {
-    LogEvent::I()
-        .Track("Ads_Return")
-        .Add("AdsContent", "AF")
-        .Add("AdsType", ToString(place))
-        .Add("OpenUI", kOpenUI)
-        .Send(false);
+    LogEvent::I().Track("Ads_Return").Add("AdsContent", "AF").Ads_CommonAttr(place).Send(false);
     LogEvent::I().Track("").Add("AdsNum", 1).UserAdd();
 }
 

@@ -3,7 +3,7 @@
 // line) with the ad type and reason of the player data, and the placement ones (to analytics only).
 #include <string_view>
 
-#include "services/ads/REWARD_PLACE.h"
+#include "services/analytics/REWARD_PLACE.h"
 
 namespace zumzum {
 
@@ -13,7 +13,7 @@ class AdRecords {
 
     /// "Ads_Click", "Ads_Suc" or "Ads_Fail": adType, reason, isNew, Level_ID.
     static void Economy(std::string_view name);
-    /// "Ads_Click": AdsType, OpenUI.
+    /// "Ads_Click": AdsType, OpenUI; keeps the placement as the last one clicked.
     static void Click(REWARD_PLACE place);
     /// "Ads_Return": AdsContent "AF", AdsType, OpenUI; then the user property "AdsNum" is added 1.
     static void Return(REWARD_PLACE place);

@@ -1,6 +1,5 @@
 #include "services/analytics/JsonLinesAnalyticsSink.h"
 
-#include <charconv>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <system_error>
@@ -10,27 +9,6 @@
 namespace zumzum {
 namespace {
 using Json = nlohmann::ordered_json;
-
-struct JsonOf {
-    Json operator()(const std::string& text) const { return text; }
-    Json operator()(int number) const { return number; }
-    Json operator()(bool flag) const { return flag; }
-    // Through its shortest text, so 0.1f is written 0.1 rather than the widened double's digits.
-    Json operator()(float number) const {
-        const std::string text = ToText(number);
-        double widened = 0;
-        std::from_chars(text.data(), text.data() + text.size(), widened);
-        return widened;
-    }
-    Json operator()(double number) const { return number; }
-};
-
-Json Properties(const AnalyticsFields& fields) {
-    Json properties = Json::object();
-    for (const auto& [key, value] : fields)
-        properties[key] = std::visit(JsonOf{}, value);
-    return properties;
-}
 
 // Invalid UTF-8 in a text is replaced rather than failing the whole record.
 std::string Line(const Json& record) {
@@ -47,15 +25,31 @@ void JsonLinesAnalyticsSink::Track(const std::string& eventName, const Analytics
     record["kind"] = "track";
     record["event"] = eventName;
     record["toAttribution"] = toAttribution;
-    record["properties"] = Properties(fields);
+    record["properties"] = ToJson(fields);
     AppendLine(Line(record));
 }
 
 void JsonLinesAnalyticsSink::User(UserPropertyOp op, const AnalyticsFields& fields) {
     Json record = Json::object();
     record["kind"] = ToString(op);
-    record["properties"] = Properties(fields);
+    record["properties"] = ToJson(fields);
     AppendLine(Line(record));
+}
+
+void JsonLinesAnalyticsSink::Attribution(const std::string& eventName, const AnalyticsFields& fields) {
+    AppendLine(Line({{"kind", "attribution"}, {"event", eventName}, {"properties", ToJson(fields)}}));
+}
+
+void JsonLinesAnalyticsSink::Social(const std::string& eventName) {
+    AppendLine(Line({{"kind", "social"}, {"event", eventName}}));
+}
+
+void JsonLinesAnalyticsSink::SuperProperties(const AnalyticsFields& fields) {
+    AppendLine(Line({{"kind", "superProperties"}, {"properties", ToJson(fields)}}));
+}
+
+void JsonLinesAnalyticsSink::TimeEvent(const std::string& eventName) {
+    AppendLine(Line({{"kind", "timeEvent"}, {"event", eventName}}));
 }
 
 void JsonLinesAnalyticsSink::AppendLine(const std::string& line) {

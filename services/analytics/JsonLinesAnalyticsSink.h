@@ -19,6 +19,14 @@ class JsonLinesAnalyticsSink final : public AnalyticsSink {
     void Track(const std::string& eventName, const AnalyticsFields& fields, bool toAttribution) override;
     /// {"kind":"userSet"|"userSetOnce"|"userAdd","properties":{...}}
     void User(UserPropertyOp op, const AnalyticsFields& fields) override;
+    /// {"kind":"attribution","event":name,"properties":{...}}
+    void Attribution(const std::string& eventName, const AnalyticsFields& fields) override;
+    /// {"kind":"social","event":name}
+    void Social(const std::string& eventName) override;
+    /// {"kind":"superProperties","properties":{...}}
+    void SuperProperties(const AnalyticsFields& fields) override;
+    /// {"kind":"timeEvent","event":name}
+    void TimeEvent(const std::string& eventName) override;
 
     const std::filesystem::path& path() const { return path_; }
 

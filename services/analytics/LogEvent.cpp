@@ -47,6 +47,34 @@ void LogEvent::Send(bool b_apps_flyer_analytics) {
     if (sink_) sink_->Track(_keySend, _keyValuePairs, b_apps_flyer_analytics);
 }
 
+void LogEvent::SendAF() {
+    if (sink_) sink_->Attribution(_keySend, _keyValuePairs);
+}
+
+void LogEvent::SetSuperProperties(const AnalyticsFields& superProperties) {
+    if (sink_) sink_->SuperProperties(superProperties);
+}
+
+void LogEvent::TimeEvent(std::string_view key) {
+    if (sink_) sink_->TimeEvent(std::string(key));
+}
+
+void LogEvent::SendSocial(const std::string& eventName) {
+    if (sink_) sink_->Social(eventName);
+}
+
+LogEvent& LogEvent::CurrentUI() {
+    return Add("OpenUI", "Unknown");
+}
+
+LogEvent& LogEvent::Ads_CommonAttr(REWARD_PLACE placement) {
+    return Ads_CommonAttr(ToString(placement));
+}
+
+LogEvent& LogEvent::Ads_CommonAttr(std::string_view placement) {
+    return Add("AdsType", placement).CurrentUI();
+}
+
 void LogEvent::UserSet() {
     SendUser(UserPropertyOp::Set);
 }

@@ -113,4 +113,16 @@ void LogEventGold::Item_Use(std::string_view id, int count) {
     Item("Item_Use", id, count);
 }
 
+void LogEventGold::Home_Button_Click(ButtonType type) {
+    Record("Home_Button_Click", [type](LogEvent& builder, const Source& source) {
+        AddNewAndLevel(builder.Add("type", ToString(type)), source);
+    });
+}
+
+void LogEventGold::LevelBox_Reward(std::string_view des) {
+    Record("LevelBox_Reward", [des](LogEvent& builder, const Source& source) {
+        AddNewAndLevel(builder.Add("des", des), source);
+    });
+}
+
 }  // namespace zumzum

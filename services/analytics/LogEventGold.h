@@ -3,6 +3,7 @@
 // a developer line. Values are read from the registered EconomyReportSource at the time of the call.
 #include <string_view>
 
+#include "services/analytics/ButtonType.h"
 #include "services/analytics/EconomyReportSource.h"
 
 namespace zumzum {
@@ -37,6 +38,10 @@ class LogEventGold {
     /// "Item_Get"/"Item_Use": TtemType (the item id), Count, Type, isNew, Level_ID.
     static void Item_Get(std::string_view id, int count);
     static void Item_Use(std::string_view id, int count);
+    /// "Home_Button_Click": type (the button), isNew, Level_ID.
+    static void Home_Button_Click(ButtonType type);
+    /// "LevelBox_Reward": des (the box's description), isNew, Level_ID.
+    static void LevelBox_Reward(std::string_view des);
 };
 
 }  // namespace zumzum

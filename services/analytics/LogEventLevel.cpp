@@ -1,7 +1,18 @@
-// LogEvent: the records of a stage: its end, a quit, a revive and the pause.
+// LogEvent: the records of a stage: its start, its end, a quit, a revive and the pause.
 #include "services/analytics/LogEvent.h"
 
 namespace zumzum {
+
+void LogEvent::Level_Start(int levelID, bool isNewLevel, int layerCount, int winStreak, bool isNew) {
+    Track("Level_Start")
+        .Add("Level_ID", levelID)
+        .Add("LevelType", isNewLevel ? "New" : "Continue ")
+        .Add("WinStreak", winStreak)
+        .Add("Level_num", layerCount)
+        .Add("isNew", isNew)
+        .Send(true);
+    DebugLog(_keySend, _keyValuePairs);
+}
 
 void LogEvent::Level_Victory(int levelID, int duration, int layerCount, int modelNum, int winStreak,
                              bool isNew) {

@@ -205,7 +205,8 @@ class GameStartTest : public ::testing::Test {
 TEST_F(GameStartTest, ASoundStartSaysWhatItLoadedAndCheckedAndEndsReady) {
     ProgramRun run = Run();
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.err, "");
+    // The engine log's one line of a first launch: the attribution stand-in's organic install.
+    EXPECT_EQ(run.err, "[info] init : Organic\n");
     for (const std::string& said :
          {"zumzum: assets folder " + m_start.assets.string() + "\n",
           "zumzum: player store ready in " + m_start.data.string() + "\n",

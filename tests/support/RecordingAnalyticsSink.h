@@ -10,11 +10,14 @@
 namespace zumzum::test {
 
 struct AnalyticsRecord {
+    /// Where a record went besides analytics events and user properties.
+    enum class Kind { Event, User, Attribution, Social, SuperProperties, TimeEvent };
     /// Set for a user-property record; empty for an event.
     std::optional<UserPropertyOp> userOp;
     std::string eventName;
     AnalyticsFields fields;
     bool toAttribution = false;
+    Kind kind = Kind::Event;
 
     /// The fields as (key, value) pairs in their order.
     std::vector<std::pair<std::string, AnalyticsValue>> Pairs() const {
@@ -28,7 +31,19 @@ class RecordingAnalyticsSink final : public AnalyticsSink {
         records.push_back({std::nullopt, eventName, fields, toAttribution});
     }
     void User(UserPropertyOp op, const AnalyticsFields& fields) override {
-        records.push_back({op, {}, fields, false});
+        records.push_back({op, {}, fields, false, AnalyticsRecord::Kind::User});
+    }
+    void Attribution(const std::string& eventName, const AnalyticsFields& fields) override {
+        records.push_back({std::nullopt, eventName, fields, true, AnalyticsRecord::Kind::Attribution});
+    }
+    void Social(const std::string& eventName) override {
+        records.push_back({std::nullopt, eventName, {}, false, AnalyticsRecord::Kind::Social});
+    }
+    void SuperProperties(const AnalyticsFields& fields) override {
+        records.push_back({std::nullopt, {}, fields, false, AnalyticsRecord::Kind::SuperProperties});
+    }
+    void TimeEvent(const std::string& eventName) override {
+        records.push_back({std::nullopt, eventName, {}, false, AnalyticsRecord::Kind::TimeEvent});
     }
 
     std::vector<AnalyticsRecord> records;

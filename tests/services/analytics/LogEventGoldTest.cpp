@@ -101,6 +101,9 @@ TEST_F(LogEventGoldTest, EachRecordKindSendsItsFieldsInOrderToBothServices) {
          with({{"TtemType", Text("10101")}, {"Count", 1}, {"Type", Text("UnEquip")}})},
         {[] { LogEventGold::Item_Use("Scroll3", 0); }, "Item_Use",
          with({{"TtemType", Text("Scroll3")}, {"Count", 0}, {"Type", Text("UnEquip")}})},
+        {[] { LogEventGold::Home_Button_Click(zumzum::ButtonType::powerAdd); }, "Home_Button_Click",
+         with({{"type", Text("powerAdd")}})},
+        {[] { LogEventGold::LevelBox_Reward("Box 3"); }, "LevelBox_Reward", with({{"des", Text("Box 3")}})},
     };
     for (const auto& c : cases) {
         recorded->records.clear();

@@ -1,5 +1,5 @@
 #pragma once
-// Where a rewarded ad is shown; the SDK and analytics receive the member name.
+// Where a rewarded or an interstitial ad is shown; the SDK and analytics receive the member name.
 #include <string_view>
 
 namespace zumzum {
@@ -23,7 +23,13 @@ enum class REWARD_PLACE {
     AdSelectSkill = 15,
 };
 
+enum class INTER_PLACE {
+    AdInterstitial = 0,
+    AdGameInterstitial = 1,
+};
+
 /// The member name; empty for a value outside the enumeration.
 std::string_view ToString(REWARD_PLACE value);
+std::string_view ToString(INTER_PLACE value);
 
 }  // namespace zumzum

@@ -1,4 +1,4 @@
-#include "services/ads/REWARD_PLACE.h"
+#include "services/analytics/REWARD_PLACE.h"
 
 #include <array>
 
@@ -12,6 +12,16 @@ std::string_view ToString(REWARD_PLACE value) {
     };
     const auto index = static_cast<std::size_t>(value);
     return index < kNames.size() ? kNames[index] : std::string_view{};
+}
+
+std::string_view ToString(INTER_PLACE value) {
+    switch (value) {
+        case INTER_PLACE::AdInterstitial:
+            return "AdInterstitial";
+        case INTER_PLACE::AdGameInterstitial:
+            return "AdGameInterstitial";
+    }
+    return {};
 }
 
 }  // namespace zumzum
