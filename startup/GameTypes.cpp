@@ -11,6 +11,7 @@
 #include "engine/ui/UiComponentRegistration.h"
 #include "foundation/FoundationComponents.h"
 #include "startup/FoundationSeams.h"
+#include "tools/devpanel/DevToolTypes.h"
 #include "ui/UiScreenComponents.h"
 
 namespace zumzum {
@@ -26,6 +27,7 @@ void RegisterGameTypes() {
     RegisterAvatarTypes();
     RegisterUiScreenComponents();
     RegisterSceneAnimComponents();
+    RegisterDevToolTypes();
     AnimCtrl::CellHeight = [] { return GameData::monsterHeight; };
 }
 
