@@ -33,6 +33,9 @@ int main(int argc, char** argv) {
     zumzum::WindowOptions window;
     zumzum::AddWindowOptions(app, window);
     CLI11_PARSE(app, argc, argv);
-    if (int failed = static_cast<int>(zumzum::StartGame(options)); failed != 0) return failed;
+    // With an update server the data checks wait for the update: they check what it chose.
+    const zumzum::StartExit started =
+        window.update ? zumzum::StartEssentials(options) : zumzum::StartGame(options);
+    if (int failed = static_cast<int>(started); failed != 0) return failed;
     return zumzum::RunWindowLoop(window);
 }
