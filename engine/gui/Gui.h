@@ -25,6 +25,8 @@ class Gui {
     virtual void Label(const Rect& area, std::string_view text, const GuiStyle& style) = 0;
     /// A button tinted with `tint` and its caption; true in the pass in which it was pressed.
     virtual bool Button(const Rect& area, std::string_view caption, Color tint, const GuiStyle& style) = 0;
+    /// A one-line text field showing `text`; what the user typed in this pass is written back into it.
+    virtual void TextField(const Rect& area, std::string& text, const GuiStyle& style) = 0;
 };
 
 }  // namespace engine
