@@ -5,6 +5,8 @@
 
 #include "battle/scene/BattleScene.h"
 #include "engine/core/Random.h"
+#include "engine/gui/GuiPass.h"
+#include "engine/gui/TextLinesGui.h"
 #include "engine/render/RenderOutput.h"
 #include "engine/sdl/FontLookup.h"
 #include "engine/sdl/SdlAudioBackend.h"
@@ -12,8 +14,11 @@
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/time/Engine.h"
+#include "startup/GameScene.h"
+#include "startup/LaunchSeams.h"
 #include "startup/GameSprites.h"
-#include "startup/LaunchScript.h"
+#include "startup/GameStart.h"
+#include "startup/UpdateScene.h"
 
 namespace zumzum {
 namespace {
@@ -44,10 +49,12 @@ GameCtrl* OpenGame(const WindowOptions& options) {
         std::fputs("zumzum: the battle scene cannot be built\n", stderr);
         return nullptr;
     }
-    if (options.play.stage > 0)
+    if (options.play.stage > 0) {
+        if (LaunchSeams::StartSdk) LaunchSeams::StartSdk();
         BattleScene::EnterStage(*ctrl, options.play.stage);
-    else
-        LaunchScript::Create();
+    } else {
+        GameScene::Launch();
+    }
     return ctrl;
 }
 
@@ -58,6 +65,31 @@ AutoplayFrameObserver Watched(engine::SdlInputPump& input) {
         engine::SdlWindow::Sleep(due - engine::SdlWindow::Now());
         return input.Pump();
     };
+}
+
+// Headless there is no player: the overlay is written as lines and its start button pressed. The wait is
+// bounded; the update's own requests time out well before.
+constexpr double kLongestHeadlessUpdateSeconds = 300;
+
+// The update scene in real time, then the start's data checks on what it chose; the exit code (0: go on).
+int RunUpdate(const WindowOptions& options, engine::SdlInputPump* input) {
+    UpdateScene::Begin(options.updateServer);
+    double last = engine::SdlWindow::Now();
+    auto frame = [&] {
+        if (input != nullptr && !input->Pump()) return false;
+        const double now = engine::SdlWindow::Now();
+        engine::Engine::Get().Tick(static_cast<float>(now - last));
+        last = now;
+        engine::SdlWindow::Sleep(kFrameSeconds - (engine::SdlWindow::Now() - now));
+        return true;
+    };
+    const bool handed = UpdateScene::Run(frame, &engine::SdlWindow::Now, kLongestHeadlessUpdateSeconds);
+    engine::GuiPass::Main().SetBackend(nullptr);
+    if (!handed) {
+        std::fputs("zumzum: the update did not hand over to the game\n", stderr);
+        return 1;
+    }
+    return static_cast<int>(CheckGameData());
 }
 
 void RunUntilClosed(engine::SdlInputPump& input) {
@@ -90,6 +122,15 @@ void AddWindowOptions(CLI::App& app, WindowOptions& options) {
            "Play --stage (or, without it, from the launch) to its result, one line per turn; shown in the "
            "window unless --headless (exit 3: neither passed nor lost)")
         ->excludes("--screenshot");
+    app.add_option_function<std::string>(
+           "--update-server",
+           [&options](const std::string& url) {
+               options.update = true;
+               options.updateServer = url;
+           },
+           "Start in the update scene against this update server (a base address; empty: the built-in "
+           "resources)")
+        ->excludes("--stage");
 }
 
 int RunWindowLoop(const WindowOptions& options) {
@@ -106,18 +147,28 @@ int RunWindowLoop(const WindowOptions& options) {
             return 1;
         }
         if (!options.headless) std::fputs("zumzum: no display; running without a window\n", stderr);
+        if (options.update) {
+            engine::GuiPass::Main().SetBackend(
+                std::make_unique<engine::TextLinesGui>(stdout, "update: ", true));
+            if (int failed = RunUpdate(options, nullptr); failed != 0) return failed;
+        }
         GameCtrl* ctrl = OpenGame(options);
         if (ctrl == nullptr) return 1;
         if (options.autoplay) return AutoplayRun::PlayOn(*ctrl, options.play, stdout);
         TickHeadless(options.frames);
         return 0;
     }
+    engine::SdlInputPump input(*window);
+    if (options.update) {
+        // Until the overlay draws in the window, its lines go to stdout and the button presses itself.
+        engine::GuiPass::Main().SetBackend(std::make_unique<engine::TextLinesGui>(stdout, "update: ", true));
+        if (int failed = RunUpdate(options, &input); failed != 0) return failed;
+    }
     GameCtrl* ctrl = OpenGame(options);
     if (ctrl == nullptr) return 1;
     engine::RenderOutput& output = engine::RenderOutput::Main();
     output.SetBackend(std::make_unique<engine::SdlRenderer>(*window, GameSprites(),
                                                             engine::FindFontFile(engine::kGameFontFamily)));
-    engine::SdlInputPump input(*window);
     int code = 0;
     if (screenshot) {
         code = RunScreenshot(*window, input, options);

@@ -20,9 +20,12 @@ struct WindowOptions {
     AutoplayOptions play;
     /// --seed was given: the battle's generator starts from it.
     bool seeded = false;
+    /// Start in the update scene against this base address (--update-server).
+    bool update = false;
+    std::string updateServer;
 };
 
-/// Adds --headless, --screenshot FILE, --frames N, --stage N, --seed S and --autoplay.
+/// Adds --headless, --screenshot FILE, --frames N, --stage N, --seed S, --autoplay and --update-server URL.
 void AddWindowOptions(CLI::App& app, WindowOptions& options);
 
 /// Runs the frames the options ask for; the exit code (0, or 1 when the screenshot cannot be made or the

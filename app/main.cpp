@@ -8,6 +8,7 @@
 #include "services/ads/SdkStart.h"
 #include "services/sdk/desktop/DesktopSdk.h"
 #include "startup/GameStart.h"
+#include "startup/LaunchSeams.h"
 
 namespace {
 
@@ -45,7 +46,10 @@ int main(int argc, char** argv) {
     app.add_option("--ad-auto-close", adAutoClose, "Real seconds after which a test ad closes by itself")
         ->check(CLI::NonNegativeNumber);
     CLI11_PARSE(app, argc, argv);
-    if (int failed = static_cast<int>(zumzum::StartGame(options)); failed != 0) return failed;
+    // With an update server the data checks wait for the update: they check what it chose.
+    const zumzum::StartExit started =
+        window.update ? zumzum::StartEssentials(options) : zumzum::StartGame(options);
+    if (int failed = static_cast<int>(started); failed != 0) return failed;
     const std::filesystem::path data = engine::DataFolder::Path();
     auto script = zumzum::DesktopSdkScript::FromFile(data / zumzum::DesktopSdkScript::kFileName);
     if (!ads.empty()) script.ads = *zumzum::DesktopSdkScript::ParseAds(ads);
@@ -54,6 +58,7 @@ int main(int argc, char** argv) {
     zumzum::DesktopSdk::Install(script);
     zumzum::DesktopSdk::LogCallsIn(data);
     zumzum::SdkStart::UseSdks();
-    zumzum::SdkStart::InitSDK();
+    // The launch starts the bridges at its fixed step; a stage opened at once starts them first.
+    zumzum::LaunchSeams::StartSdk = &zumzum::SdkStart::InitSDK;
     return zumzum::RunWindowLoop(window);
 }

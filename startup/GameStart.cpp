@@ -59,7 +59,7 @@ bool Report(const StepResult& step, std::string_view loadedLine) {
 
 }  // namespace
 
-StartExit StartGame(const StartOptions& options) {
+StartExit StartEssentials(const StartOptions& options) {
     try {
         RegisterGameTypes();
         Say("assets folder " + UseAssetsFolder(options.assetsDir).string());
@@ -68,7 +68,10 @@ StartExit StartGame(const StartOptions& options) {
         Complain(failure.what());
         return failure.Exit();
     }
+    return StartExit::Ready;
+}
 
+StartExit CheckGameData() {
     const StepResult settings = LoadSettingsObjects();
     const StepResult tables = LoadConfigurationTables();
     const StepResult templates = InstanceObjectTemplates();
@@ -84,6 +87,11 @@ StartExit StartGame(const StartOptions& options) {
     if (!ready) return StartExit::GameDataUnusable;
     Say("the home screens are not built yet: the launch goes straight to a stage.");
     return StartExit::Ready;
+}
+
+StartExit StartGame(const StartOptions& options) {
+    if (StartExit essentials = StartEssentials(options); essentials != StartExit::Ready) return essentials;
+    return CheckGameData();
 }
 
 }  // namespace zumzum

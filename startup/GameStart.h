@@ -10,5 +10,10 @@ namespace zumzum {
 /// configuration tables and the object templates. Writes what loaded to stdout and each failure as one line
 /// to stderr; returns Ready, or the exit code of the first step that failed.
 StartExit StartGame(const StartOptions& options);
+/// The start's first part: the assets folder and its index, and the player's store.
+StartExit StartEssentials(const StartOptions& options);
+/// The start's second part: the settings objects, tables and templates, loaded as the game will load them
+/// (from the packs when the update switched to them).
+StartExit CheckGameData();
 
 }  // namespace zumzum

@@ -12,6 +12,7 @@
 #include "foundation/FoundationComponents.h"
 #include "services/sdk/SdkSettings.h"
 #include "startup/FoundationSeams.h"
+#include "tools/devpanel/DevToolTypes.h"
 #include "ui/UiScreenComponents.h"
 
 namespace zumzum {
@@ -28,6 +29,7 @@ void RegisterGameTypes() {
     RegisterAvatarTypes();
     RegisterUiScreenComponents();
     RegisterSceneAnimComponents();
+    RegisterDevToolTypes();
     AnimCtrl::CellHeight = [] { return GameData::monsterHeight; };
 }
 

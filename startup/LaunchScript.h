@@ -1,8 +1,9 @@
 #pragma once
-// The launch in the game scene: the launch loading bar at once, then, 40 fixed steps later, the first
-// screen. The home screen is not built, so the first screen is always a battle: stage 1 while the player
-// has not finished the first launch's tutorial, else the stage of Data.HomeLevelIndex (the frontier stage
-// when none was picked). The SDK start and the wipe asked by the settings are not built.
+// The launch in the game scene: the wipe the developer settings ask for, the launch loading bar, and two
+// calls counted in fixed steps from its creation: the SDK start with the login events after 20, the first
+// screen after 40. Both are owned by the launch object and dropped when it is gone.
+#include <string_view>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -10,20 +11,25 @@ namespace zumzum {
 
 class LaunchScript : public engine::Behaviour {
   public:
+    static constexpr int kSdkSteps = 20;
     static constexpr int kFirstScreenSteps = 40;
-    static constexpr int kEnterSound = 3;
+    static constexpr std::string_view kStartLogin = "Start_Login";
+    static constexpr std::string_view kLoginDailyFirstday = "LoginDaily_Firstday";
 
     /// The launch component of the scene; null until one is created.
     static inline engine::Ref<LaunchScript> _instance;
 
     /// A launch object at the scene root; the timer service and the UI layer roots must exist already.
     static LaunchScript* Create();
-    /// The first screen: the battle scene entered on its stage, then sound 3. Nothing (logged) without the
-    /// battle scene.
+    /// The first screen (LaunchSeams::OpenFirstScreen).
     void Init();
 
   protected:
     void Awake() override;
+
+  private:
+    /// The SDK start, then "Start_Login", then "LoginDaily_Firstday".
+    void InitSDK();
 };
 
 }  // namespace zumzum

@@ -1,5 +1,8 @@
 #include "data/tables/ShippedTableCheck.h"
 
+#include <exception>
+#include <type_traits>
+
 #include "AwardInfo.gen.h"
 #include "BallComponentDataInfo.gen.h"
 #include "BallDataInfo.gen.h"
@@ -28,26 +31,50 @@
 
 namespace zumzum {
 namespace {
+template <class Info, class Data>
+Data* DataOf(ConfigTable<Info, Data>*);
 template <class Info>
-void CheckOne(std::vector<std::string>& out) {
-    Info::GetAllInfo(0);  // the placeholder sheet: loads the table without touching any row
-    if (!Info::isReslove()) out.emplace_back(Info::kTableName);
-}
+using DataOfInfo = std::remove_pointer_t<decltype(DataOf(static_cast<Info*>(nullptr)))>;
 
-template <class... Info>
-void CollectUnloadable(std::vector<std::string>& out) {
-    (CheckOne<Info>(out), ...);
+// Calls visit.template operator()<Info>() for every table the game ships, in one fixed order.
+template <class Visit>
+void ForEachShippedTable(Visit&& visit) {
+    [&]<class... Info>(std::type_identity<Info>...) { (visit.template operator()<Info>(), ...); }(
+        std::type_identity<AwardInfo>{}, std::type_identity<BallComponentDataInfo>{},
+        std::type_identity<BallDataInfo>{}, std::type_identity<BoxInfo>{}, std::type_identity<BuffDataInfo>{},
+        std::type_identity<ChessInfoInfo>{}, std::type_identity<DamageColorInfo>{},
+        std::type_identity<EquipInfo>{}, std::type_identity<EquipBaseInfo>{},
+        std::type_identity<EquipQualityInfo>{}, std::type_identity<EquipSkillInfo>{},
+        std::type_identity<GuideInfo>{}, std::type_identity<LevelConfigInfo>{},
+        std::type_identity<MonsterConfigInfo>{}, std::type_identity<PlayerExpConfigInfo>{},
+        std::type_identity<PropInfoInfo>{}, std::type_identity<ScrollInfo>{},
+        std::type_identity<SkillConfigInfo>{}, std::type_identity<SoundInfo>{},
+        std::type_identity<StageGuideInfo>{}, std::type_identity<TalentInfo>{},
+        std::type_identity<Talent2Info>{}, std::type_identity<Talent3Info>{}, std::type_identity<TipsInfo>{},
+        std::type_identity<UnlockSystemInfo>{});
 }
 }  // namespace
 
 std::vector<std::string> UnloadableTables() {
     std::vector<std::string> missing;
-    CollectUnloadable<AwardInfo, BallComponentDataInfo, BallDataInfo, BoxInfo, BuffDataInfo, ChessInfoInfo,
-                      DamageColorInfo, EquipInfo, EquipBaseInfo, EquipQualityInfo, EquipSkillInfo, GuideInfo,
-                      LevelConfigInfo, MonsterConfigInfo, PlayerExpConfigInfo, PropInfoInfo, ScrollInfo,
-                      SkillConfigInfo, SoundInfo, StageGuideInfo, TalentInfo, Talent2Info, Talent3Info,
-                      TipsInfo, UnlockSystemInfo>(missing);
+    ForEachShippedTable([&]<class Info>() {
+        Info::GetAllInfo(0);  // the placeholder sheet: loads the table without touching any row
+        if (!Info::isReslove()) missing.emplace_back(Info::kTableName);
+    });
     return missing;
+}
+
+std::optional<std::string> TableTextProblem(std::string_view table, std::string_view text) {
+    std::optional<std::string> problem;
+    ForEachShippedTable([&]<class Info>() {
+        if (Info::kTableName != table) return;
+        try {
+            TableAssetReader<Info, DataOfInfo<Info>>::Read(text);
+        } catch (const std::exception& error) {
+            problem = error.what();
+        }
+    });
+    return problem;
 }
 
 }  // namespace zumzum

@@ -68,6 +68,10 @@ struct IsRef<Ref<U>> : std::true_type {
     using Target = U;
 };
 template <class V>
+struct IsRefList : std::false_type {};
+template <class U>
+struct IsRefList<std::vector<Ref<U>>> : std::true_type {};
+template <class V>
 struct IsCallbackList : std::false_type {};
 template <>
 struct IsCallbackList<std::vector<Callback<void()>>> : std::true_type {};
@@ -109,11 +113,11 @@ std::string ReadField(V& out, const nlohmann::json& j, const BindScope& scope) {
         }
         out = std::move(handlers);
         return {};
-    } else if constexpr (std::is_same_v<V, std::vector<Ref<GameObject>>>) {
+    } else if constexpr (IsRefList<V>::value) {
         if (!j.is_array()) return "a reference list must be an array";
         V refs;
         for (const auto& entry : j) {
-            Ref<GameObject> one;
+            typename V::value_type one;
             if (auto e = ReadField(one, entry, scope); !e.empty()) return e;
             refs.push_back(one);
         }

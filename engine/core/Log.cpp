@@ -24,6 +24,12 @@ const char* LevelName(LogLevel level) {
 void Log::SetSink(Sink sink) {
     CurrentSink() = std::move(sink);
 }
+Log::Sink Log::Current() {
+    if (CurrentSink()) return CurrentSink();
+    return [](LogLevel level, const std::string& text) {
+        std::fprintf(stderr, "[%s] %s\n", LevelName(level), text.c_str());
+    };
+}
 void Log::Info(std::string_view message) {
     Write(LogLevel::Info, message);
 }
@@ -35,12 +41,7 @@ void Log::Error(std::string_view message) {
 }
 
 void Log::Write(LogLevel level, std::string_view message) {
-    std::string text(message);
-    if (CurrentSink()) {
-        CurrentSink()(level, text);
-        return;
-    }
-    std::fprintf(stderr, "[%s] %s\n", LevelName(level), text.c_str());
+    Current()(level, std::string(message));
 }
 
 }  // namespace engine

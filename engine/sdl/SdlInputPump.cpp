@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include "engine/sdl/SdlKeyMapping.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/ui/Input.h"
 
 namespace engine {
 namespace {
@@ -49,6 +51,14 @@ bool SdlInputPump::Handle(const SDL_Event& event) {
         case SDL_FINGERUP:
             m_pointers.Finger(FingerPhase(event.type), event.tfinger.fingerId,
                               {event.tfinger.x, event.tfinger.y});
+            return true;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            // Held keys repeat their down event: a key goes down once until it goes up.
+            if (!event.key.repeat) {
+                const KeyCode key = FromSdlKey(event.key.keysym.sym);
+                if (key != KeyCode::None) Input::PushKey(key, event.type == SDL_KEYDOWN);
+            }
             return true;
         default:
             return true;

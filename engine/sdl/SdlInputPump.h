@@ -1,6 +1,7 @@
 #pragma once
 // Reads the window's events: the left mouse button and touches go to the engine's pointer input (through
-// the PointerTranslator), a change of size to the window, a request to close ends the pump.
+// the PointerTranslator), the keys the game reads to its key input, a change of size to the window, a request
+// to close ends the pump.
 #include "engine/sdl/PointerTranslator.h"
 
 union SDL_Event;

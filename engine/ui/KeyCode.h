@@ -15,7 +15,11 @@ enum class KeyCode {
     UpArrow,
     DownArrow,
     LeftArrow,
-    RightArrow
+    RightArrow,
+    A,
+    D,
+    F,
+    S
 };
 
 }  // namespace engine

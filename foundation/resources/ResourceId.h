@@ -214,6 +214,7 @@ class ResourceId {
     static constexpr std::string_view ItemTalentLv = "ItemTalentLv";
     static constexpr std::string_view ItemTips = "ItemTips";
     static constexpr std::string_view ItemTopBar = "ItemTopBar";
+    static constexpr std::string_view OGUIConsole = "OGUIConsole";
     static constexpr std::string_view PanelAward = "PanelAward";
     static constexpr std::string_view PanelBannedClick = "PanelBannedClick";
     static constexpr std::string_view PanelBlackMask = "PanelBlackMask";

@@ -3,8 +3,7 @@
 #include <filesystem>
 
 namespace zumzum::paths {
-namespace {
-// One left-to-right pass without overlaps, so "///" with "//" -> "/" leaves "//".
+
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
     std::string result;
     size_t start = 0;
@@ -15,7 +14,6 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
     result.append(text.substr(start));
     return result;
 }
-}  // namespace
 
 std::string ChangePath(std::string_view path) {
     std::string text = ReplaceAll(path, "\\", "/");

@@ -9,6 +9,9 @@
 namespace zumzum {
 
 namespace paths {
+/// Every `from` replaced by `to` in one left-to-right pass without overlaps, so "///" with "//" -> "/"
+/// leaves "//".
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 /// Every "\" to "/", then "////", then "//" to "/", then every "/" to "//".
 std::string ChangePath(std::string_view path);
 /// Commonfun: the text before the last "/" after its own separator rewriting; CommonFunction: the
