@@ -22,8 +22,6 @@ class HotUpdateTest : public UpdateServerFixture {
         ASSERT_EQ(LoadedPacks(), s_packs.size());
         Restart();
     }
-    const std::string& FirstPack() const { return s_packs.front(); }
-    const std::string& LastPack() const { return s_packs.back(); }
 };
 
 TEST_F(HotUpdateTest, AFreshInstallDownloadsEveryPackAfterTheButtonAndStartsOnThePacks) {
@@ -133,7 +131,7 @@ TEST_F(HotUpdateTest, ASlowServerPastTheTimeOutStartsTheGameOnWhatItHas) {
 }
 
 TEST_F(HotUpdateTest, AKillDuringADownloadLeavesAValidCacheAndTheNextStartRecovers) {
-    answers[LastPack()] = Answer::Stall;
+    answers[LastPack()] = Answer::Slow;
     auto gui = std::make_unique<engine::RecordingGui>();
     engine::RecordingGui* recording = gui.get();
     engine::GuiPass::Main().SetBackend(std::move(gui));
