@@ -7,7 +7,8 @@ set(rules
   "data/tables/format=engine/,foundation/,data/tables/format/"
   "tools/tablegen=engine/,foundation/,data/tables/format/,tools/tablegen/"
   "tools/assetgen=engine/,foundation/,tools/assetgen/"
-  "tools/resindex=engine/,foundation/,tools/resindex/")
+  "tools/resindex=engine/,foundation/,tools/resindex/"
+  "tools/packtool=engine/,foundation/,tools/packtool/")
 
 set(faults)
 foreach(rule IN LISTS rules)

@@ -115,8 +115,8 @@ TEST_F(HotUpdateTest, ASlowServerPastTheTimeOutStartsTheGameOnWhatItHas) {
     answers["_BuildingTime.txt"] = Answer::Slow;
     const auto started = std::chrono::steady_clock::now();
     ASSERT_TRUE(RunUpdate());
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(4))
-        << "the 2 s time-out holds";
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(9))
+        << "the 5 s time-out holds";
     EXPECT_EQ(ResourceLoadType::m_type, LoadMode::Resources)
         << "a first launch runs on the built-in resources";
 
