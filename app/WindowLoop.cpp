@@ -9,11 +9,14 @@
 #include "engine/gui/TextLinesGui.h"
 #include "engine/render/RenderOutput.h"
 #include "engine/sdl/FontLookup.h"
+#include "engine/sdl/ImGuiBackend.h"
 #include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlInputPump.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/time/Engine.h"
+#include "foundation/resources/ResourceLoadType.h"
+#include "startup/CheakCrateonVersion.h"
 #include "startup/GameScene.h"
 #include "startup/LaunchSeams.h"
 #include "startup/GameSprites.h"
@@ -92,6 +95,26 @@ int RunUpdate(const WindowOptions& options, engine::SdlInputPump* input) {
     return static_cast<int>(CheckGameData());
 }
 
+// The pack checker's scene in real time until its pass ends; 1 when a download failed or it did not end.
+int RunPackChecker(const WindowOptions& options) {
+    engine::GuiPass::Main().SetBackend(
+        std::make_unique<engine::TextLinesGui>(stdout, "pack checker: ", false));
+    if (ResourceLoadType* settings = ResourceLoadType::i()) settings->AndroidURL = options.updateServer;
+    CheakCrateonVersion* checker = CheakCrateonVersion::Create();
+    engine::Ref<CheakCrateonVersion> alive(checker);
+    const double until = engine::SdlWindow::Now() + kLongestHeadlessUpdateSeconds;
+    double last = engine::SdlWindow::Now();
+    while (alive != nullptr && !alive->m_finished && engine::SdlWindow::Now() < until) {
+        const double now = engine::SdlWindow::Now();
+        engine::Engine::Get().Tick(static_cast<float>(now - last));
+        last = now;
+        engine::SdlWindow::Sleep(kFrameSeconds);
+    }
+    engine::Engine::Get().Tick(static_cast<float>(kFrameSeconds));
+    engine::GuiPass::Main().SetBackend(nullptr);
+    return alive != nullptr && alive->m_finished && alive->m_failed == 0 ? 0 : 1;
+}
+
 void RunUntilClosed(engine::SdlInputPump& input) {
     double last = engine::SdlWindow::Now();
     while (input.Pump()) {
@@ -131,9 +154,16 @@ void AddWindowOptions(CLI::App& app, WindowOptions& options) {
            "Start in the update scene against this update server (a base address; empty: the built-in "
            "resources)")
         ->excludes("--stage");
+    app.add_flag(
+           "--check-packs", options.checkPacks,
+           "Bring the device's packs up to date with the stand-alone pack checker against --update-server "
+           "(exit 1 when a download failed), then end")
+        ->needs("--update-server")
+        ->excludes("--autoplay");
 }
 
 int RunWindowLoop(const WindowOptions& options) {
+    if (options.checkPacks) return RunPackChecker(options);
     const bool screenshot = !options.screenshot.empty();
     if (options.headless && screenshot) {
         std::fputs("zumzum: --screenshot needs a window; it cannot be taken with --headless\n", stderr);
@@ -160,8 +190,8 @@ int RunWindowLoop(const WindowOptions& options) {
     }
     engine::SdlInputPump input(*window);
     if (options.update) {
-        // Until the overlay draws in the window, its lines go to stdout and the button presses itself.
-        engine::GuiPass::Main().SetBackend(std::make_unique<engine::TextLinesGui>(stdout, "update: ", true));
+        engine::GuiPass::Main().SetBackend(
+            std::make_unique<engine::ImGuiBackend>(*window, engine::FindFontFile(engine::kGameFontFamily)));
         if (int failed = RunUpdate(options, &input); failed != 0) return failed;
     }
     GameCtrl* ctrl = OpenGame(options);

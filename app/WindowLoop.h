@@ -23,9 +23,12 @@ struct WindowOptions {
     /// Start in the update scene against this base address (--update-server).
     bool update = false;
     std::string updateServer;
+    /// Run the stand-alone pack checker against that server instead of the game (--check-packs).
+    bool checkPacks = false;
 };
 
-/// Adds --headless, --screenshot FILE, --frames N, --stage N, --seed S, --autoplay and --update-server URL.
+/// Adds --headless, --screenshot FILE, --frames N, --stage N, --seed S, --autoplay, --update-server URL and
+/// --check-packs.
 void AddWindowOptions(CLI::App& app, WindowOptions& options);
 
 /// Runs the frames the options ask for; the exit code (0, or 1 when the screenshot cannot be made or the

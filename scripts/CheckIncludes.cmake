@@ -8,6 +8,8 @@ set(rules
   "tools/tablegen=engine/,foundation/,data/tables/format/,tools/tablegen/"
   "tools/assetgen=engine/,foundation/,tools/assetgen/"
   "tools/resindex=engine/,foundation/,tools/resindex/"
+  "tools/packtool=engine/,foundation/,tools/packtool/"
+  "tools/assettool=engine/,foundation/,tools/assettool/"
   # The SDK bridges, analytics below the player data, the ad facade above it.
   "services/sdk=engine/,foundation/,services/sdk/"
   "services/analytics=engine/,foundation/,services/sdk/,services/analytics/"

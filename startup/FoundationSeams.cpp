@@ -2,7 +2,9 @@
 
 #include "data/player/LocalData.h"
 #include "data/player/LocalKeyTable.h"
+#include "engine/device/DataFolder.h"
 #include "foundation/core/PlayerStore.h"
+#include "foundation/utils/PersistentDataPath.h"
 
 namespace zumzum {
 namespace {
@@ -20,6 +22,7 @@ class LocalDataPlayerStore final : public PlayerStore {
 void ConnectFoundationSeams() {
     static const LocalDataPlayerStore store;
     PlayerStore::Use(&store);
+    PersistentDataPath::SetProvider([] { return engine::DataFolder::Path().string(); });
 }
 
 }  // namespace zumzum

@@ -3,8 +3,8 @@
 // through the seams connected here at start-up.
 namespace zumzum {
 
-/// Lets the foundation read the player's switches and login id from LocalData; calling it again changes
-/// nothing.
+/// Lets the foundation read the player's switches and login id from LocalData, and find the persistent data
+/// folder (the player's data folder); calling it again changes nothing.
 void ConnectFoundationSeams();
 
 }  // namespace zumzum

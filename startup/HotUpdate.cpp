@@ -302,10 +302,8 @@ void HotUpdate::OnGUI(engine::Gui& gui) {
     const float rowWidth = static_cast<float>(engine::Screen::width() - 4);
     auto row = [&](int index, const std::string& text) {
         const engine::Rect area{0, down + static_cast<float>(index * y), rowWidth, static_cast<float>(h)};
-        engine::GuiStyle style = fontStyle2;
-        style.color = kColors[static_cast<std::size_t>(index % 8)];
-        gui.Box(area, style.color);
-        gui.Label(area, std::string(kLabelIndent) + text, style);
+        gui.Box(area, kColors[static_cast<std::size_t>(index % 8)]);
+        gui.Label(area, std::string(kLabelIndent) + text, fontStyle2);
     };
     int index = kFirstLabelRow;
     row(index++, "本地资源的打包时间 " + LocalBuildingTime());

@@ -62,6 +62,8 @@ class HotUpdate : public engine::Behaviour {
     /// What the overlay says when the update goes on with less than it asked for; empty otherwise.
     std::string m_status;
 
+    /// The versioned pack cache's folder.
+    static std::filesystem::path CacheRoot();
     /// An object "HotUpdate" at the scene root carrying the component.
     static HotUpdate* Create();
 
@@ -98,7 +100,6 @@ class HotUpdate : public engine::Behaviour {
     void UseLastGoodPacks();
     void Say(std::string status);
     engine::PackFetchRequest RequestFor(const HotUpdateResource& pack) const;
-    static std::filesystem::path CacheRoot();
     static engine::Routine FetchText(engine::Ref<HotUpdate> self, std::string file, bool stamp);
     static engine::Routine RequestCrateon(engine::Ref<HotUpdate> self, std::string id,
                                           engine::PackFetchRequest request);

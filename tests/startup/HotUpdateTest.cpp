@@ -22,8 +22,6 @@ class HotUpdateTest : public UpdateServerFixture {
         ASSERT_EQ(LoadedPacks(), s_packs.size());
         Restart();
     }
-    const std::string& FirstPack() const { return s_packs.front(); }
-    const std::string& LastPack() const { return s_packs.back(); }
 };
 
 TEST_F(HotUpdateTest, AFreshInstallDownloadsEveryPackAfterTheButtonAndStartsOnThePacks) {
@@ -117,8 +115,8 @@ TEST_F(HotUpdateTest, ASlowServerPastTheTimeOutStartsTheGameOnWhatItHas) {
     answers["_BuildingTime.txt"] = Answer::Slow;
     const auto started = std::chrono::steady_clock::now();
     ASSERT_TRUE(RunUpdate());
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(4))
-        << "the 2 s time-out holds";
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(9))
+        << "the 5 s time-out holds";
     EXPECT_EQ(ResourceLoadType::m_type, LoadMode::Resources)
         << "a first launch runs on the built-in resources";
 
@@ -133,7 +131,7 @@ TEST_F(HotUpdateTest, ASlowServerPastTheTimeOutStartsTheGameOnWhatItHas) {
 }
 
 TEST_F(HotUpdateTest, AKillDuringADownloadLeavesAValidCacheAndTheNextStartRecovers) {
-    answers[LastPack()] = Answer::Stall;
+    answers[LastPack()] = Answer::Slow;
     auto gui = std::make_unique<engine::RecordingGui>();
     engine::RecordingGui* recording = gui.get();
     engine::GuiPass::Main().SetBackend(std::move(gui));

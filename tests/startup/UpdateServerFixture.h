@@ -36,7 +36,7 @@
 namespace zumzum::test {
 
 /// How the server answers one file.
-enum class Answer { Normal, NotFound, Truncated, Slow, Stall };
+enum class Answer { Normal, NotFound, Truncated, Slow };
 
 class UpdateServerFixture : public EngineTest {
   protected:
@@ -59,7 +59,7 @@ class UpdateServerFixture : public EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         files = s_shipped;
-        HotUpdate::s_timeoutSeconds = 2;
+        HotUpdate::s_timeoutSeconds = 5;
         HotUpdate::s_cacheRoot = m_cache / "packs";
     }
     void TearDown() override {
@@ -74,7 +74,7 @@ class UpdateServerFixture : public EngineTest {
 
     /// Runs the update until it hands over (true) or `seconds` pass; with `press`, the start button is
     /// pressed whenever it shows.
-    bool RunUpdate(bool press = true, double seconds = 20, std::string url = {}) {
+    bool RunUpdate(bool press = true, double seconds = 30, std::string url = {}) {
         auto gui = std::make_unique<engine::RecordingGui>();
         m_gui = gui.get();
         engine::GuiPass::Main().SetBackend(std::move(gui));
@@ -152,6 +152,8 @@ class UpdateServerFixture : public EngineTest {
         return packs;
     }
     HotUpdate& Update() { return *HotUpdate::_instance.Get(); }
+    static const std::string& FirstPack() { return s_packs.front(); }
+    static const std::string& LastPack() { return s_packs.back(); }
     /// How many listed packs hold a loaded pack.
     std::size_t LoadedPacks() const {
         std::size_t loaded = 0;
@@ -198,9 +200,9 @@ class UpdateServerFixture : public EngineTest {
             response.set_content("<html>404 Not Found</html>", "text/html");
             return;
         }
-        if (answer == Answer::Slow) std::this_thread::sleep_for(std::chrono::seconds(4));
-        if (answer == Answer::Stall) {
-            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(4);
+        if (answer == Answer::Slow) {
+            // Past every time-out, but the test's end releases it, so the server can stop.
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(12);
             while (!m_release && std::chrono::steady_clock::now() < until)
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }

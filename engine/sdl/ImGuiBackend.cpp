@@ -1,0 +1,94 @@
+#include "engine/sdl/ImGuiBackend.h"
+
+#include <backends/imgui_impl_sdlrenderer.h>
+#include <imgui.h>
+
+#include <string>
+
+#include "engine/device/Screen.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Input.h"
+
+namespace engine {
+namespace {
+// The font is rasterised once at this size and scaled to each element's size.
+constexpr float kFontPixels = 40;
+// Boxes and buttons are a dark face tinted by their colour, so white text stays legible on every tint.
+constexpr float kFace = 0.35f;
+
+ImU32 ToColor(Color color) {
+    return ImGui::ColorConvertFloat4ToU32(ImVec4(color.r, color.g, color.b, color.a));
+}
+
+// Pointer positions come bottom-left based; the GUI places from the top-left.
+Vector2 PointerInGui() {
+    const Vector2 pointer = Input::mousePosition();
+    return {pointer.x, static_cast<float>(Screen::height()) - pointer.y};
+}
+}  // namespace
+
+ImGuiBackend::ImGuiBackend(SdlWindow& window, const std::filesystem::path& font) : m_window(window) {
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    if (!font.empty())
+        m_font = io.Fonts->AddFontFromFileTTF(font.string().c_str(), kFontPixels, nullptr,
+                                              io.Fonts->GetGlyphRangesChineseSimplifiedCommon());
+    ImGui_ImplSDLRenderer_Init(window.renderer());
+}
+
+ImGuiBackend::~ImGuiBackend() {
+    ImGui_ImplSDLRenderer_Shutdown();
+    ImGui::DestroyContext();
+}
+
+void ImGuiBackend::BeginPass() {
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    io.DeltaTime = Time::unscaledDeltaTime() > 0 ? Time::unscaledDeltaTime() : 1.0f / 60.0f;
+    m_window.BeginFrame(Color::black());
+    ImGui_ImplSDLRenderer_NewFrame();
+    ImGui::NewFrame();
+}
+
+void ImGuiBackend::EndPass() {
+    ImGui::Render();
+    ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+    m_window.Present();
+}
+
+void ImGuiBackend::Box(const Rect& area, Color tint) {
+    const Color face{tint.r * kFace, tint.g * kFace, tint.b * kFace, tint.a};
+    ImGui::GetBackgroundDrawList()->AddRectFilled(ImVec2(area.x, area.y), ImVec2(area.xMax(), area.yMax()),
+                                                  ToColor(face), 4);
+}
+
+void ImGuiBackend::Label(const Rect& area, std::string_view text, const GuiStyle& style) {
+    ImFont* font = m_font ? m_font : ImGui::GetFont();
+    const float size = static_cast<float>(style.fontSize);
+    const std::string line(text);
+    const ImVec2 extent = font->CalcTextSizeA(size, area.width, 0, line.c_str());
+    float x = area.x;
+    const int column = static_cast<int>(style.alignment) % 3;
+    if (column == 1) x += (area.width - extent.x) / 2;
+    if (column == 2) x += area.width - extent.x;
+    const float y = area.y + (area.height - extent.y) / 2;
+    ImDrawList* list = ImGui::GetForegroundDrawList();
+    list->AddText(font, size, ImVec2(x, y), ToColor(style.color), line.c_str());
+    // No bold face is loaded: bold is the text drawn twice, one pixel apart.
+    if (style.bold) list->AddText(font, size, ImVec2(x + 1, y), ToColor(style.color), line.c_str());
+}
+
+bool ImGuiBackend::Button(const Rect& area, std::string_view caption, Color tint, const GuiStyle& style) {
+    const bool over = area.Contains(PointerInGui());
+    Color face = tint;
+    if (over) face = Color::Lerp(tint, Color::black(), Input::GetMouseButton(0) ? 0.4f : 0.2f);
+    Box(area, face);
+    GuiStyle centred = style;
+    centred.alignment = TextAnchor::MiddleCenter;
+    Label(area, caption, centred);
+    return over && Input::GetMouseButtonUp(0);
+}
+
+}  // namespace engine
