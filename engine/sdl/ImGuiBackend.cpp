@@ -91,4 +91,9 @@ bool ImGuiBackend::Button(const Rect& area, std::string_view caption, Color tint
     return over && Input::GetMouseButtonUp(0);
 }
 
+void ImGuiBackend::TextField(const Rect& area, std::string& text, const GuiStyle& style) {
+    Box(area, Color{0.1f, 0.1f, 0.12f, 0.9f});
+    Label(area, text, style);
+}
+
 }  // namespace engine

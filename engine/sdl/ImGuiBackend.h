@@ -24,6 +24,9 @@ class ImGuiBackend final : public GuiBackend {
     void Box(const Rect& area, Color tint) override;
     void Label(const Rect& area, std::string_view text, const GuiStyle& style) override;
     bool Button(const Rect& area, std::string_view caption, Color tint, const GuiStyle& style) override;
+    /// Shows the text on a dark field; typing into it needs text input events, which the window does not pass
+    /// on yet.
+    void TextField(const Rect& area, std::string& text, const GuiStyle& style) override;
 
   private:
     SdlWindow& m_window;
