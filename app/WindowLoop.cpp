@@ -1,8 +1,13 @@
 #include "app/WindowLoop.h"
 
+#include <charconv>
 #include <cstdio>
+#include <limits>
 #include <memory>
+#include <optional>
+#include <string_view>
 
+#include "LevelConfigInfo.gen.h"
 #include "battle/scene/BattleScene.h"
 #include "engine/core/Random.h"
 #include "engine/gui/GuiPass.h"
@@ -26,6 +31,32 @@
 namespace zumzum {
 namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
+
+// A whole number written in decimal digits only (no sign, no spaces, no fraction) that fits in T.
+template <class T>
+std::optional<T> WholeNumber(std::string_view text) {
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || text.front() == '-' || error != std::errc{} || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+// The highest stage of the level table; its stages are numbered from 1 without gaps.
+int LastStage() {
+    int last = 0;
+    while (LevelConfigInfo::GetInfoById(last + 1) != nullptr)
+        ++last;
+    return last;
+}
+
+const CLI::Validator kSeedNumber(
+    [](std::string& text) -> std::string {
+        if (WholeNumber<uint32_t>(text)) return {};
+        return text + " is not a seed; seeds are whole numbers from 0 to " +
+               std::to_string(std::numeric_limits<uint32_t>::max());
+    },
+    "0..4294967295");
 
 void TickHeadless(int frames) {
     for (int i = 0; i < frames; ++i)
@@ -131,15 +162,16 @@ void AddWindowOptions(CLI::App& app, WindowOptions& options) {
     app.add_option("--screenshot", options.screenshot,
                    "Draw the game in a hidden window and write the frame after --frames frames as PNG");
     app.add_option("--frames", options.frames, "Frames to run before the screenshot (or headless)")
-        ->check(CLI::NonNegativeNumber);
-    app.add_option("--stage", options.play.stage, "The stage to play")->check(CLI::PositiveNumber);
+        ->check(CLI::Range(0, std::numeric_limits<int>::max()));
+    app.add_option("--stage", options.stage, "The stage to play, from 1 to the level table's last");
     app.add_option_function<uint32_t>(
-        "--seed",
-        [&options](uint32_t seed) {
-            options.play.seed = seed;
-            options.seeded = true;
-        },
-        "Seeds the random generator of the battle");
+           "--seed",
+           [&options](uint32_t seed) {
+               options.play.seed = seed;
+               options.seeded = true;
+           },
+           "Seeds the random generator of the battle")
+        ->check(kSeedNumber);
     app.add_flag(
            "--autoplay", options.autoplay,
            "Play --stage (or, without it, from the launch) to its result, one line per turn; shown in the "
@@ -160,6 +192,20 @@ void AddWindowOptions(CLI::App& app, WindowOptions& options) {
            "(exit 1 when a download failed), then end")
         ->needs("--update-server")
         ->excludes("--autoplay");
+}
+
+bool ResolveStage(WindowOptions& options) {
+    if (options.stage.empty()) return true;
+    const int last = LastStage();
+    const std::optional<int> stage = WholeNumber<int>(options.stage);
+    if (stage && *stage >= 1 && *stage <= last) {
+        options.play.stage = *stage;
+        return true;
+    }
+    std::fprintf(stderr,
+                 "zumzum: --stage %s: there is no such stage; the stages are 1 to %d (the level table)\n",
+                 options.stage.c_str(), last);
+    return false;
 }
 
 int RunWindowLoop(const WindowOptions& options) {

@@ -8,6 +8,10 @@
 
 namespace zumzum {
 
+/// The exit code of a command line that asks for what the game does not offer (a stage it lacks, a seed
+/// out of range); the message says what is accepted.
+constexpr int kBadCommandLineExit = 64;
+
 struct WindowOptions {
     bool headless = false;
     /// When set, the window is hidden and the frame after `frames` frames is written here as PNG.
@@ -18,6 +22,8 @@ struct WindowOptions {
     /// player (in the window, or headless for --frames frames).
     bool autoplay = false;
     AutoplayOptions play;
+    /// --stage as given; ResolveStage turns it into play.stage once the level table has loaded.
+    std::string stage;
     /// --seed was given: the battle's generator starts from it.
     bool seeded = false;
     /// Start in the update scene against this base address (--update-server).
@@ -30,6 +36,10 @@ struct WindowOptions {
 /// Adds --headless, --screenshot FILE, --frames N, --stage N, --seed S, --autoplay, --update-server URL and
 /// --check-packs.
 void AddWindowOptions(CLI::App& app, WindowOptions& options);
+
+/// Checks --stage against the loaded level table and sets play.stage; false (the accepted stages said on
+/// stderr) when it names no stage of the table.
+bool ResolveStage(WindowOptions& options);
 
 /// Runs the frames the options ask for; the exit code (0, or 1 when the screenshot cannot be made or the
 /// stage's scene cannot be built; an autoplay's own code). Without a display the game runs headless and

@@ -1,6 +1,7 @@
 // The game's entry point: it finds, loads and checks everything the game needs (the assets, the player's
 // store, the settings, the tables and the templates), reports what stands, then runs the game scene.
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <string>
 
 #include "app/WindowLoop.h"
@@ -17,8 +18,11 @@ constexpr const char* kFolders = R"(Folders, each the first of its list that is 
                $HOME/.local/share/zumzum. Created when missing.
   assets       --assets-dir; $ZUMZUM_ASSETS_DIR; the first folder named "assets" in the program's folder
                or one of the three folders above it (a build keeps it beside the program).
-Exit codes: 0 ready; 1 the game's data (assets, settings, tables, templates) cannot be loaded;
-  2 the player's store cannot be opened for reading and writing.)";
+Exit codes: 0 ready (or the run asked for ended); 1 the game's data (assets, settings, tables,
+  templates) cannot be loaded, or the screenshot or the battle scene cannot be made; 2 the player's store
+  cannot be opened for reading and writing; 3 an autoplay that neither passed nor lost; 64 the command line
+  asks for what the game does not offer (an unknown option, a stage the level table lacks, a seed out of
+  range), with what is accepted.)";
 
 }  // namespace
 
@@ -45,11 +49,19 @@ int main(int argc, char** argv) {
                    "The close status of a test ad watched to its end (succ)");
     app.add_option("--ad-auto-close", adAutoClose, "Real seconds after which a test ad closes by itself")
         ->check(CLI::NonNegativeNumber);
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& done) {
+        return app.exit(done);  // --help
+    } catch (const CLI::ParseError& error) {
+        std::fprintf(stderr, "zumzum: %s\nRun with --help for the options.\n", error.what());
+        return zumzum::kBadCommandLineExit;
+    }
     // With an update server the data checks wait for the update: they check what it chose.
     const zumzum::StartExit started =
         window.update ? zumzum::StartEssentials(options) : zumzum::StartGame(options);
     if (int failed = static_cast<int>(started); failed != 0) return failed;
+    if (!zumzum::ResolveStage(window)) return zumzum::kBadCommandLineExit;
     const std::filesystem::path data = engine::DataFolder::Path();
     auto script = zumzum::DesktopSdkScript::FromFile(data / zumzum::DesktopSdkScript::kFileName);
     if (!ads.empty()) script.ads = *zumzum::DesktopSdkScript::ParseAds(ads);

@@ -7,8 +7,10 @@
 
 namespace zumzum {
 
+// Only stage 1 is taught: a first launch opening another stage (from the command line) has no tutorial.
 void GameCtrl::CheckGameGuide() {
-    if (Data::Instance()->LevelIndex() != 1 || !LocalData::isLaucherEntryLevel()) return;
+    const Data& data = *Data::Instance();
+    if (data.LevelIndex() != 1 || data.HomeLevelIndex != 1 || !LocalData::isLaucherEntryLevel()) return;
     std::vector<StageGuideInfo*> steps = PanelStageGuide::StepsAt(GameData::CurStageLayer - 1);
     if (steps.empty()) return;
     if (PanelStageGuide* panel = PanelStageGuide::Create()) panel->SetInit(std::move(steps));

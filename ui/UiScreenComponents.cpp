@@ -58,6 +58,7 @@
 #include "ui/layout/SizeDeltaFull.h"
 #include "ui/layout/TiledImage.h"
 #include "ui/layout/UIBackgroundAdjustor.h"
+#include "ui/panels/DropItemViews.h"
 #include "ui/panels/HudPanelComponents.h"
 #include "ui/panels/ItemDiamond.h"
 #include "ui/panels/ItemGold.h"
@@ -289,6 +290,7 @@ void RegisterUiScreenComponents() {
     RegisterHudPanels();
     RegisterResultPanels();
     RegisterPickPanelTypes();
+    InstallDropItemViews();
 }
 
 }  // namespace zumzum

@@ -321,14 +321,16 @@ void StageDropManager::CreateEquipDrop() {
     const EquipInfo* item = EquipInfo::RandomInfoByQuality(StageDropDataCheck::QualityOfKey(key));
     if (item == nullptr) return;
     equipTotalDropList.push_back(item->m_Id);
-    CreateDropAtPiece(eDropType::equip);
+    engine::GameObject* drop = CreateDropAtPiece(eDropType::equip);
+    if (drop != nullptr && showEquipView) showEquipView(*drop, *item);
 }
 
 void StageDropManager::CreateScrollDrop() {
     const ScrollInfo* scroll = ScrollInfo::RandomScrollInfo();
     if (scroll == nullptr) return;
     scrollTotalDropList.push_back(scroll->m_Id);
-    CreateDropAtPiece(eDropType::scroll);
+    engine::GameObject* drop = CreateDropAtPiece(eDropType::scroll);
+    if (drop != nullptr && showScrollView) showScrollView(*drop, *scroll);
 }
 
 void StageDropManager::CreateDiamondDrop() {

@@ -18,12 +18,19 @@
 namespace zumzum {
 
 class BaseMonster;
+class EquipInfo;
 class LevelConfigInfo;
+class ScrollInfo;
 
 class StageDropManager : public Utils::SingleInstance<StageDropManager> {
   public:
     /// Objects built ahead per drop type, index type - 1.
     static constexpr int poolInitCount[7] = {5, 1, 1, 1, 1, 3, 3};
+
+    /// Dress an equipment or scroll drop object with the item view of what it holds; set by the interface
+    /// at start-up (the battle draws no item cells). Unset, the drop shows its plain picture.
+    static inline std::function<void(engine::GameObject& drop, const EquipInfo& item)> showEquipView;
+    static inline std::function<void(engine::GameObject& drop, const ScrollInfo& scroll)> showScrollView;
 
     int stageTotalMonsterCount = 0;
     /// Parent of every drop object; set when the battle scene is built.

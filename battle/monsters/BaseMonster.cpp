@@ -11,6 +11,8 @@
 #include "battle/drops/StageDropManager.h"
 #include "battle/effects/EffectSystem.h"
 #include "battle/skills/SkillSystem.h"
+#include "data/settings/GameSceneConfig.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/events/GEM.h"
@@ -86,6 +88,12 @@ void BaseMonster::UpdateItem(MonsterConfigInfo* info, int hp, Vector2Int pos) {
     SourcePos = pos;
     hasLeftBoard = false;
     sizeType = {-1, -1};
+    // The hit pulse swells the graphic from its own scale by the settings' factor, flat in depth.
+    if (engine::SkeletonAnimation* skeleton = Skeleton()) {
+        startScale = skeleton->transform()->localScale();
+        const float hit = GameData::ConfigValue(&GameSceneConfig::monsterHitScale);
+        endScale = {startScale.x * hit, startScale.y * hit, 1};
+    }
     // Counted up at the start of each monster phase: 0 in the piece's first phase.
     curActionNum = -1;
     actionList.clear();

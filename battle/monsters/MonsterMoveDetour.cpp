@@ -12,7 +12,6 @@
 #include "battle/board/GameData.h"
 #include "battle/monsters/BaseMonster.h"
 #include "battle/monsters/MonsterMovePipeline.h"
-#include "battle/monsters/MonsterMoveRules.h"
 #include "engine/core/Log.h"
 #include "foundation/utils/Commonfun.h"
 
@@ -86,7 +85,7 @@ class DetourPlan {
                 ++vacatedBelowCount;
         }
         if (pending.empty()) return 0;
-        const float seconds = std::max(0.0f, MonsterMoveRules::NormalMoveTime());
+        float seconds = 0;
         for (BaseMonster* piece : candidates_)
             MoveAfterBlocker(*piece, pending, seconds);
         return seconds;
@@ -121,10 +120,12 @@ class DetourPlan {
         return std::find(candidates_.begin(), candidates_.end(), &piece) != candidates_.end();
     }
 
-    void MoveAfterBlocker(BaseMonster& piece, std::set<BaseMonster*>& pending, float seconds) {
+    /// Each stepping piece plays its move and slides over the longest move met so far (`seconds`).
+    void MoveAfterBlocker(BaseMonster& piece, std::set<BaseMonster*>& pending, float& seconds) {
         if (pending.erase(&piece) == 0) return;
         if (BaseMonster* blocker = blocker_[&piece]) MoveAfterBlocker(*blocker, pending, seconds);
         piece.isNotIntercept = false;
+        seconds = std::max(seconds, piece.NormalMoveAction());
         MonsterMovePipeline::MoveTo(piece, piece.MovedPos, seconds);
     }
 

@@ -112,9 +112,10 @@ bool IsFreeBelow(BaseMonster& piece) {
     return true;
 }
 
-/// Pass 4: free walkers step down one row, rows upward; the slide's seconds when any piece moved, else 0.
+/// Pass 4: free walkers step down one row, rows upward, each playing its move; each slides over the
+/// longest move met so far; that longest when any piece moved, else 0.
 float MoveWalkersDown() {
-    const float seconds = std::max(0.0f, R::NormalMoveTime());
+    float seconds = 0;
     bool moved = false;
     for (int row = 1; row < GameData::MonsterYCount; ++row) {
         for (int column = 0; column < GameData::MonsterXCount; ++column) {
@@ -128,6 +129,7 @@ float MoveWalkersDown() {
                 continue;
             }
             moved = true;
+            seconds = std::max(seconds, piece->NormalMoveAction());
             MonsterMovePipeline::MoveTo(*piece, {column, row - 1}, seconds);
         }
     }

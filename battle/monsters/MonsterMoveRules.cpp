@@ -2,7 +2,6 @@
 
 #include "battle/board/GameData.h"
 #include "battle/monsters/BaseMonster.h"
-#include "data/settings/GameSceneConfig.h"
 
 namespace zumzum {
 
@@ -14,10 +13,6 @@ bool MonsterMoveRules::IsMoveOnCurSequence(const BaseMonster& piece, eMonsterAct
 
 bool MonsterMoveRules::IsOnNormalSequence(const BaseMonster& piece) {
     return IsMoveOnCurSequence(piece, eMonsterActionType::eNormalMove, false);
-}
-
-float MonsterMoveRules::NormalMoveTime() {
-    return GameData::ConfigValue(&GameSceneConfig::DownMoveTime);
 }
 
 }  // namespace zumzum

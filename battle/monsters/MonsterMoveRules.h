@@ -1,6 +1,6 @@
 #pragma once
-// What the move pipeline asks of a piece beyond its own readiness: whether its move kind moves in a step,
-// and how long its down moves take. Anchors only (a placeholder has no row).
+// What the move pipeline asks of a piece beyond its own readiness: whether its move kind moves in a step.
+// Anchors only (a placeholder has no row).
 #include "battle/monsters/MonsterTypes.h"
 
 namespace zumzum {
@@ -14,8 +14,6 @@ class MonsterMoveRules {
     static bool IsMoveOnCurSequence(const BaseMonster& piece, eMonsterActionType curMoveType, bool isBoss);
     /// On the normal step (step 1).
     static bool IsOnNormalSequence(const BaseMonster& piece);
-    /// The down or sideways move's duration (no "move" animation yet: the configured down-move time).
-    static float NormalMoveTime();
 };
 
 }  // namespace zumzum

@@ -5,12 +5,14 @@
 #include <utility>
 
 #include "SoundInfo.gen.h"
+#include "battle/GameCtrl.h"
 #include "battle/board/GameData.h"
 #include "data/player/Data.h"
 #include "data/settings/GameSceneConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/events/GEM.h"
 #include "foundation/utils/CommonFunction.h"
 #include "foundation/utils/Commonfun.h"
@@ -46,6 +48,11 @@ void PlayerCtrl::UpdatePlayerHP() {
     const float fill =
         player.hpUpLimit > 0 ? static_cast<float>(player.hp) / static_cast<float>(player.hpUpLimit) : 0.0f;
     if (playerHpPro) playerHpPro->SetFillAmount(fill);
+    // At 0 the avatar falls and its bar goes with it; a revive brings both back.
+    if (playerHpLabel)
+        if (engine::Transform* bar = playerHpLabel->transform()->parent();
+            bar != nullptr && bar != transform())
+            bar->gameObject()->SetActive(player.hp > 0);
 }
 
 void PlayerCtrl::OnPlayerHit(PlayerHitArgs args) {
@@ -133,7 +140,7 @@ void PlayerCtrl::PlayGetSkillAnim(VoidDelegate callback) {
 }
 
 void PlayerCtrl::SetPlayMove(float endX) {
-    const float target = GameData::SceneScale * endX;
+    const float target = OnBoard(GameData::SceneScale * endX);
     const float distance = target - transform()->localPosition().x;
     PostPlayerAnim(distance > 0 ? GameData::playerRunRAnim : GameData::playerRunLAnim);
     const float speed = GameData::ConfigValue(&GameSceneConfig::PlayerMoveSpeed);
@@ -142,6 +149,19 @@ void PlayerCtrl::SetPlayMove(float endX) {
     engine::Tween::LocalMoveX(transform(), target, seconds).OnComplete([] {
         PostPlayerAnim(GameData::playerIdleAnim);
     });
+}
+
+float PlayerCtrl::OnBoard(float x) const {
+    const GameCtrl* scene = GameCtrl::Instance();
+    const auto* body = GetComponent<engine::RectTransform>();
+    if (scene == nullptr || body == nullptr || scene->chessboard_size.x <= 0) return x;
+    float width = body->rect().width;  // the avatar's rectangle, or its health bar when wider
+    if (const auto* bar = playerHpLabel ? playerHpLabel->transform()->parent() : nullptr)
+        if (const auto* barRect = bar->gameObject()->GetComponent<engine::RectTransform>())
+            width = std::max(width, barRect->rect().width);
+    const float half = width * std::abs(transform()->localScale().x) / 2;
+    const float limit = std::max(0.0f, scene->chessboard_size.x / 2 - half);
+    return std::clamp(x, -limit, limit);
 }
 
 engine::Vector3 PlayerCtrl::GetButtomAtkWorldPos() const {

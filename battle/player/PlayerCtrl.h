@@ -95,6 +95,8 @@ class PlayerCtrl : public engine::Behaviour {
     void PlayGetSkillAnim(VoidDelegate callback);
     /// Runs the avatar to SceneScale x endX at PlayerMoveSpeed, posting the run and then the idle animation.
     void SetPlayMove(float endX);
+    /// x kept so that the avatar's whole width stays over the board (the battle's board width).
+    float OnBoard(float x) const;
 
     engine::Vector3 GetButtomAtkWorldPos() const;
     engine::Vector3 GetRemoteAtkWorldPos() const;

@@ -3,7 +3,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -23,6 +27,36 @@ AudioVoice VoiceFor(std::uint32_t play, int channel) {
     return AudioVoice(play) << 32 | static_cast<std::uint32_t>(channel);
 }
 
+// The sound library of a machine without a sound card writes a page of its own lines to stderr while the
+// device is looked for; the one line that matters is ours, so its stderr is shut for the time of the search.
+class StderrSilenced {
+  public:
+    StderrSilenced() {
+        std::fflush(stderr);
+        m_saved = dup(STDERR_FILENO);
+        const int sink = open("/dev/null", O_WRONLY);
+        if (sink >= 0) {
+            dup2(sink, STDERR_FILENO);
+            close(sink);
+        }
+    }
+    ~StderrSilenced() {
+        if (m_saved < 0) return;
+        std::fflush(stderr);
+        dup2(m_saved, STDERR_FILENO);
+        close(m_saved);
+    }
+    StderrSilenced(const StderrSilenced&) = delete;
+    StderrSilenced& operator=(const StderrSilenced&) = delete;
+
+  private:
+    int m_saved = -1;
+};
+
+void ReportNoSound(const std::string& cause) {
+    Log::Warning("audio: no sound device (" + cause + "); the game plays without sound");
+}
+
 int MixVolume(float volume) {
     const float clamped = volume > 0 ? (volume < 1 ? volume : 1.0f) : 0.0f;
     return static_cast<int>(std::lround(clamped * MIX_MAX_VOLUME));
@@ -30,13 +64,21 @@ int MixVolume(float volume) {
 }  // namespace
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Error(std::string("audio: no audio system: ") + SDL_GetError());
-        return nullptr;
+    bool opened = false;
+    std::string cause;
+    {
+        StderrSilenced quiet;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            cause = SDL_GetError();
+        } else if (Mix_OpenAudio(kOutputRate, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) != 0) {
+            cause = Mix_GetError();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        } else {
+            opened = true;
+        }
     }
-    if (Mix_OpenAudio(kOutputRate, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) != 0) {
-        Log::Error(std::string("audio: cannot open the audio device: ") + Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (!opened) {
+        ReportNoSound(cause);
         return nullptr;
     }
     std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend());

@@ -27,9 +27,13 @@ SdlRenderer::SdlRenderer(SdlWindow& window, SpriteSource sprites, std::string fo
       m_textures(window.renderer(), std::move(sprites)),
       m_text(window.renderer(), std::move(fontFile)) {}
 
+int SdlRenderer::height() const {
+    return m_window.screenSize().y;
+}
+
 void SdlRenderer::Draw(const DrawList& frame) {
     m_window.BeginFrame(frame.clearColor);
-    const int height = m_window.screenSize().y;
+    const int height = this->height();
     for (const DrawCommand& command : frame.commands) {
         if (command.clip && (command.clip->width <= 0 || command.clip->height <= 0)) continue;
         SetClip(m_window.renderer(), command.clip, height);

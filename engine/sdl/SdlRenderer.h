@@ -20,6 +20,10 @@ class SdlRenderer final : public RenderBackend {
     SdlRenderer(SdlWindow& window, SpriteSource sprites, std::string fontFile);
 
     void Draw(const DrawList& frame) override;
+    /// The window's height in pixels: the target text boxes are measured on.
+    int height() const;
+    /// The labels' drawer, to ask where it puts a label's lines.
+    SdlTextDrawer& text() { return m_text; }
 
   private:
     void DrawMesh(const DrawCommand& command);

@@ -99,31 +99,48 @@ SdlTextDrawer::Piece* SdlTextDrawer::PieceFor(const LaidSegment& segment) {
     return piece.texture ? &piece : nullptr;
 }
 
-void SdlTextDrawer::Draw(const DrawCommand& command, int screenHeight) {
+std::vector<SdlTextDrawer::PlacedLine> SdlTextDrawer::PlaceLines(const DrawCommand& command,
+                                                                 int screenHeight) {
     const int basePixels = static_cast<int>(std::lround(command.fontPixels));
-    if (!m_ready || command.runs.empty() || basePixels <= 0) return;
+    if (!m_ready || command.runs.empty() || basePixels <= 0) return {};
     const TextLayout& layout = LayoutFor(command, basePixels);
     const int anchor = static_cast<int>(command.alignment);
     const float column = static_cast<float>(anchor % 3), row = static_cast<float>(anchor / 3);
     const Rect& r = command.rect;
     float lineTop = static_cast<float>(screenHeight) - r.yMax() + (r.height - layout.height) * row / 2;
+    std::vector<PlacedLine> placed;
     for (const LaidLine& line : layout.lines) {
-        const float lineLeft = r.x + (r.width - line.width) * column / 2;
-        for (const LaidSegment& segment : line.segments) {
+        placed.push_back({&line, r.x + (r.width - line.width) * column / 2, lineTop});
+        lineTop += line.height;
+    }
+    return placed;
+}
+
+void SdlTextDrawer::Draw(const DrawCommand& command, int screenHeight) {
+    for (const PlacedLine& placed : PlaceLines(command, screenHeight)) {
+        for (const LaidSegment& segment : placed.line->segments) {
             Piece* piece = PieceFor(segment);
             if (piece == nullptr) continue;
             // Stretches of different sizes share the line's baseline.
             TTF_Font* font = FontFor(segment.pixels);
-            const float top = lineTop + line.ascent - static_cast<float>(TTF_FontAscent(font));
-            SDL_FRect target{lineLeft + segment.x, top, static_cast<float>(piece->width),
+            const float top = placed.top + placed.line->ascent - static_cast<float>(TTF_FontAscent(font));
+            SDL_FRect target{placed.left + segment.x, top, static_cast<float>(piece->width),
                              static_cast<float>(piece->height)};
             const SDL_Color tint = ToSdlColor(command.runs[segment.run].color, command.grey);
             SDL_SetTextureColorMod(piece->texture, tint.r, tint.g, tint.b);
             SDL_SetTextureAlphaMod(piece->texture, tint.a);
             SDL_RenderCopyF(m_renderer, piece->texture, nullptr, &target);
         }
-        lineTop += line.height;
     }
+}
+
+std::vector<Rect> SdlTextDrawer::LineBoxes(const DrawCommand& command, int screenHeight) {
+    std::vector<Rect> boxes;
+    for (const PlacedLine& placed : PlaceLines(command, screenHeight))
+        if (placed.line->width > 0)
+            boxes.push_back({placed.left, static_cast<float>(screenHeight) - placed.top - placed.line->height,
+                             placed.line->width, placed.line->height});
+    return boxes;
 }
 
 void SdlTextDrawer::EndFrame() {

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/ui/TextLayout.h"
@@ -28,6 +29,9 @@ class SdlTextDrawer {
     void Draw(const DrawCommand& command, int screenHeight);
     /// Lets go of the layouts and stretches not drawn since the last call.
     void EndFrame();
+    /// Where Draw puts the command's lines on that target: one box per line, as wide as its words and as
+    /// tall as the line, in screen pixels from the bottom-left corner like the command's rectangle.
+    std::vector<Rect> LineBoxes(const DrawCommand& command, int screenHeight);
 
   private:
     struct Piece {
@@ -40,11 +44,17 @@ class SdlTextDrawer {
         bool used = false;
     };
     using PieceKey = std::pair<std::string, int>;  ///< text, pixel size
+    /// A laid line and its top-left corner on the target, y from the top.
+    struct PlacedLine {
+        const LaidLine* line;
+        float left, top;
+    };
 
     TTF_Font* FontFor(int pixels);
     FontMeasure Measure();
     const TextLayout& LayoutFor(const DrawCommand& command, int basePixels);
     Piece* PieceFor(const LaidSegment& segment);
+    std::vector<PlacedLine> PlaceLines(const DrawCommand& command, int screenHeight);
 
     SDL_Renderer* m_renderer;
     std::string m_fontFile;

@@ -49,14 +49,56 @@ TEST_F(StageWindowRunTest, AScreenshotOfAStageIsAPortraitPngOfTheWindow) {
 }
 
 TEST_F(StageWindowRunTest, HeadlessAStageRunsItsFramesAndExits) {
-    struct Case {
-        const char* stage;
-        const char* what;
-    };
-    for (const Case& c : {Case{"1", "a stage with its layout"}, Case{"98", "a stage without a layout"}}) {
-        const ProgramRun run = Run({"--headless", "--stage", c.stage, "--frames", "120"});
-        EXPECT_EQ(run.exitCode, 0) << c.what << ": " << run.err;
+    for (const char* stage : {"1", "20"}) {
+        const ProgramRun run =
+            Run({"--headless", "--stage", stage, "--seed", "4294967295", "--frames", "120"});
+        EXPECT_EQ(run.exitCode, 0) << "stage " << stage << ": " << run.err;
     }
+}
+
+// Each refused value exits with the command line's code and one message that says what is accepted.
+TEST_F(StageWindowRunTest, AStageOrSeedTheGameDoesNotOfferIsRefusedWithWhatIsAccepted) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* accepted;
+    };
+    const std::string stages = "the stages are 1 to 20 (the level table)";
+    const std::string seeds = "seeds are whole numbers from 0 to 4294967295";
+    for (const Case& c :
+         {Case{{"--stage", "0"}, stages.c_str()}, Case{{"--stage", "abc"}, stages.c_str()},
+          Case{{"--stage", "999"}, stages.c_str()}, Case{{"--stage", "-3"}, stages.c_str()},
+          Case{{"--stage", "2.5"}, stages.c_str()}, Case{{"--seed", "-1"}, seeds.c_str()},
+          Case{{"--seed", "4294967296"}, seeds.c_str()}, Case{{"--seed", "x"}, seeds.c_str()}}) {
+        std::vector<std::string> arguments = {"--headless", "--frames", "1"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const ProgramRun run = Run(arguments);
+        const std::string given = c.arguments[0] + " " + c.arguments[1];
+        EXPECT_EQ(run.exitCode, 64) << given;
+        EXPECT_NE(run.err.find(c.accepted), std::string::npos) << given << ": " << run.err;
+        EXPECT_EQ(run.err.find("Could not convert"), std::string::npos) << given << ": " << run.err;
+    }
+}
+
+TEST_F(StageWindowRunTest, TheHelpListsEveryExitCode) {
+    const ProgramRun run = Run({"--help"});
+    EXPECT_EQ(run.exitCode, 0);
+    for (const char* code :
+         {"0 ready", "1 the game's data", "2 the player's store", "3 an autoplay", "64 the"})
+        EXPECT_NE(run.out.find(code), std::string::npos) << code;
+}
+
+// A machine without a sound card: one line says so, and none of the sound library's own lines show.
+TEST_F(StageWindowRunTest, PlayWithoutASoundDeviceSaysSoInOneLine) {
+    if (!VirtualDisplay::Shared().available()) GTEST_SKIP() << "no display and no Xvfb";
+    const ProgramRun run = ProgramRun::Of(
+        "/usr/bin/timeout", {"-s", "TERM", "3", ZUMZUM_PROGRAM, "--stage", "1"},
+        {{"ZUMZUM_DATA_DIR", m_scratch.Path().string()}, {"AUDIODEV", "no-such-device"}}, m_scratch.Path());
+    EXPECT_EQ(run.err.find("ALSA lib"), std::string::npos) << run.err;
+    std::size_t soundLines = 0;
+    for (std::size_t at = run.err.find("audio:"); at != std::string::npos;
+         at = run.err.find("audio:", at + 1))
+        ++soundLines;
+    EXPECT_LE(soundLines, 1u) << run.err;
 }
 
 }  // namespace

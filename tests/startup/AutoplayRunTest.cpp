@@ -49,10 +49,10 @@ TEST_F(AutoplayRunTest, AnotherSeedPlaysAnotherGame) {
     EXPECT_NE(PlayLines(one.out), PlayLines(other.out));
 }
 
-TEST_F(AutoplayRunTest, AStageWithoutALayoutEndsUnfinished) {
+TEST_F(AutoplayRunTest, AStageTheLevelTableLacksIsRefusedBeforeAnyTurn) {
     const ProgramRun run = Play("98", "1");
-    EXPECT_EQ(run.exitCode, 3) << run.err;
-    EXPECT_EQ(PlayLines(run.out), std::vector<std::string>{"result: unfinished"});
+    EXPECT_EQ(run.exitCode, 64) << run.err;
+    EXPECT_EQ(PlayLines(run.out), std::vector<std::string>{});
 }
 
 }  // namespace

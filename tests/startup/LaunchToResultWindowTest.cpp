@@ -184,10 +184,10 @@ class LaunchToResultWindowTest : public GameWindowTest, public testing::WithPara
         PanelResult* panel = PanelResult::Open();
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->isPass(), std::optional<bool>(pass));
-        for (const char* element : {"Title", "Btn_Continue", "Exp/Bar"})
+        for (const char* element : {"Frame/Title", "Frame/Btn_Continue", "Frame/Exp/Bar"})
             EXPECT_GT(LitShareAt(frame, *panel, element, 0.15f), 0.5f) << element;
         if (!HasFont()) return;
-        for (const char* label : {"Level", "Layers/Count"})
+        for (const char* label : {"Frame/Level", "Frame/Layers/Count"})
             EXPECT_GT(LitShareAt(frame, *panel, label, 0.15f), 0.02f) << label;
     }
 

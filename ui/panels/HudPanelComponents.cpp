@@ -4,6 +4,7 @@
 #include "ui/panels/ItemMonsterShowTips.h"
 #include "ui/panels/ItemSkill.h"
 #include "ui/panels/ItemSkillTips.h"
+#include "ui/panels/ItemStageProgress.h"
 #include "ui/panels/PanelGame.h"
 #include "ui/panels/PanelLoading.h"
 #include "ui/panels/PanelLoadingLevel.h"
@@ -35,6 +36,9 @@ void RegisterHudPanels() {
     RegisterPanelHandler<&PanelPause::Btn_Sound, PanelPause>("Btn_Sound");
     RegisterPanelType<PanelQuitTips>(registry);
     RegisterPanelHandler<&PanelQuitTips::Btn_Exit, PanelQuitTips>("Btn_Exit");
+    registry.Register<ItemStageProgress>("ItemStageProgress")
+        .Field("stageLabel", &ItemStageProgress::stageLabel)
+        .Field("leftLabel", &ItemStageProgress::leftLabel);
     RegisterPanelType<ItemSkill>(registry).Field("skillIcon", &ItemSkill::skillIcon);
     RegisterPanelType<ItemSkillTips>(registry)
         .Field("desLabel", &ItemSkillTips::desLabel)

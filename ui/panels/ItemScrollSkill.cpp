@@ -29,7 +29,7 @@ void ItemScrollSkill::SetInit(std::vector<SkillConfigInfo*> skillList, float scr
     if (model == nullptr || !skillIconParent) return;
     model->SetActive(false);
     iconHeight_ = model->GetComponent<engine::RectTransform>()->sizeDelta().y;
-    if (skillNameLabel) skillNameLabel->SetText(skills_.front()->m_Name);
+    ShowSkill(*skills_.front());
     for (size_t i = 0; i < skills_.size(); ++i) {
         engine::GameObject* icon = engine::GameObject::Instantiate(*model, skillIconParent.Get());
         icon->SetActive(true);
@@ -69,7 +69,12 @@ void ItemScrollSkill::ShowProgress(float progress) {
     // The label moves on by one skill every scrollTime / steps seconds, on the stopping skill at the end.
     const int shown =
         std::clamp(static_cast<int>(std::floor(progress * static_cast<float>(steps))), 0, steps);
-    if (skillNameLabel) skillNameLabel->SetText(skills_[static_cast<size_t>(shown)]->m_Name);
+    ShowSkill(*skills_[static_cast<size_t>(shown)]);
+}
+
+void ItemScrollSkill::ShowSkill(const SkillConfigInfo& skill) {
+    if (skillNameLabel) skillNameLabel->SetText(skill.m_Name);
+    if (skillDesLabel) skillDesLabel->SetText(skill.m_Description);
 }
 
 void ItemScrollSkill::Stop() {

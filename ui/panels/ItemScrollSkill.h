@@ -26,6 +26,8 @@ class ItemScrollSkill : public engine::Behaviour {
     /// The moving strip of icons.
     engine::Ref<engine::Transform> skillIconParent;
     engine::Ref<engine::Text> skillNameLabel;
+    /// What the shown skill does: its row's description, stepping with the name.
+    engine::Ref<engine::Text> skillDesLabel;
     engine::Ref<engine::Button> btn_select;
     /// The skill the reel stops on (owned by its table).
     SkillConfigInfo* info = nullptr;
@@ -48,6 +50,7 @@ class ItemScrollSkill : public engine::Behaviour {
     void StartScroll();
     void ShowProgress(float progress);
     void Stop();
+    void ShowSkill(const SkillConfigInfo& skill);
 
     std::vector<SkillConfigInfo*> skills_;
     float scrollTime_ = 0;

@@ -1,5 +1,5 @@
 #pragma once
-// The battle's head-up display on the overlay layer: the floating damage texts that pieces and the avatar
+// The battle's head-up display on the game's UI layer: the floating damage texts that pieces and the avatar
 // ask for on the battle bus, the ball-count label that follows the launcher, and the pause button. Lives
 // for one battle.
 #include <string_view>

@@ -71,6 +71,8 @@ void PanelResult::SetInit(const StageResultArgs& args) {
     Commonfun::SetLabel(LevelLabel, std::string(kLevelPrefix) + NumberText::IntegerText(data.HomeLevelIndex));
     Commonfun::SetLabel(layerLabel, NumberText::IntegerText(layers));
     Commonfun::SetActive(false, newRecord);
+    Commonfun::SetActive(args.isPass, winTitle);
+    Commonfun::SetActive(!args.isPass, loseTitle);
     const float start = data.ProgressValue();
     Commonfun::SetLabel(expLevelLabel, data.LvDes());
 

@@ -31,7 +31,9 @@ class PanelResult : public UiPanel<PanelResult> {
     static constexpr float kRefillSeconds = 0.15f;
     static constexpr float kFillSeconds = 0.3f;
 
+    /// The titles of a win and of a loss: the one of the outcome shows.
     engine::Ref<engine::GameObject> winTitle;
+    engine::Ref<engine::GameObject> loseTitle;
     /// Always hidden.
     engine::Ref<engine::GameObject> newRecord;
     engine::Ref<engine::Text> LevelLabel;

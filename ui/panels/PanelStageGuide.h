@@ -1,6 +1,7 @@
 #pragma once
 // The stage tutorial: darkens the screen around a spotlight, shows a tip beside it and moves one step on
-// per tap. The table's last step ends the first-launch mode.
+// per tap. The table's last step ends the first-launch mode. It waits, unseen and taking the taps, while
+// monster introductions cover the board, so that its first tip is not stacked over a card.
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,10 @@ class PanelStageGuide : public UiPanel<PanelStageGuide> {
     /// How far above the avatar a step on the avatar centres the spotlight.
     static constexpr float kAvatarLift = 150;
     static constexpr float kBlinkSeconds = 0.5f;
+    /// A step of this special type frames the board's glowing orbs (the prop pieces) wherever they are.
+    static constexpr int kOnOrbs = 2;
+    /// Room around the orbs in the spotlight, in design units.
+    static constexpr float kOrbMargin = 60;
 
     /// The spotlight's rectangle; its size is the step's radius.
     engine::Ref<engine::RectTransform> mask;
@@ -36,7 +41,7 @@ class PanelStageGuide : public UiPanel<PanelStageGuide> {
 
     /// A new panel on the overlay layer; null when the template is missing.
     static PanelStageGuide* Create();
-    /// Stores the steps and shows the first.
+    /// Stores the steps and shows the first, once no monster introduction covers the board.
     void SetInit(std::vector<StageGuideInfo*> steps);
     /// Shows the next step; after the last one, or at a step that asks for the aim guide animation, the
     /// panel goes.
@@ -49,9 +54,22 @@ class PanelStageGuide : public UiPanel<PanelStageGuide> {
     /// The rows of the table's first sheet shown when `layersSpawned` layers have spawned, in table order.
     static std::vector<StageGuideInfo*> StepsAt(int layersSpawned);
 
+  protected:
+    void Update() override;
+
   private:
-    /// Where a step's spotlight goes, in the panel's space.
-    static engine::Vector2 CentreOf(const StageGuideInfo& row);
+    /// Where a step's spotlight goes and how large it is, in the panel's space.
+    struct Spotlight {
+        engine::Vector2 centre;
+        engine::Vector2 size;
+    };
+    static Spotlight SpotlightOf(const StageGuideInfo& row);
+    /// The step's tip box kept inside the panel's width: only its height follows the spotlight.
+    engine::Vector2 TipsPlace(engine::Vector2 centre) const;
+    static bool CardsShowing();
+    void ShowPanel(bool shown);
+
+    bool waiting_ = false;
 };
 
 }  // namespace zumzum

@@ -22,6 +22,7 @@ void RegisterPickPanelTypes() {
         .Field("item_icon", &ItemScrollSkill::item_icon)
         .Field("skillIconParent", &ItemScrollSkill::skillIconParent)
         .Field("skillNameLabel", &ItemScrollSkill::skillNameLabel)
+        .Field("skillDesLabel", &ItemScrollSkill::skillDesLabel)
         .Field("btn_select", &ItemScrollSkill::btn_select);
     HandlerRegistry::Register<&ItemScrollSkill::OnSelectSkill, ItemScrollSkill>(
         "ItemScrollSkill.OnSelectSkill");

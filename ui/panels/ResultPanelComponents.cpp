@@ -41,6 +41,7 @@ void RegisterCells(ComponentRegistry& registry) {
 void RegisterResult(ComponentRegistry& registry) {
     RegisterPanelType<PanelResult>(registry)
         .Field("winTitle", &PanelResult::winTitle)
+        .Field("loseTitle", &PanelResult::loseTitle)
         .Field("newRecord", &PanelResult::newRecord)
         .Field("LevelLabel", &PanelResult::LevelLabel)
         .Field("beyondLabel", &PanelResult::beyondLabel)

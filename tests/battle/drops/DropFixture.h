@@ -1,7 +1,8 @@
 #pragma once
 // Stage drop tests: a fresh drop manager over the shipped tables and templates, a drop parent at the world
 // origin, a tagged pick-up point, a fast flight speed, one piece with its own row, and a journal of the
-// bus posts and callbacks a pick-up makes, in order.
+// bus posts and callbacks a pick-up makes, in order. A player's store is open, as in the game: the item
+// cells of equipment and scroll drops read it.
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/core/Callback.h"
 #include "foundation/audio/AudioControl.h"
 #include "support/GeneratedTables.h"
+#include "support/LocalDataScope.h"
 
 namespace zumzum::test {
 
@@ -85,6 +87,7 @@ class DropTest : public BattleTest {
     /// Enough frames for every flight of the tests to land.
     static void Land() { Frames(90); }
 
+    LocalDataScope store;
     std::shared_ptr<GameSceneConfig> config;
     float savedSpeed = 0;
     StageDropManager* drops = nullptr;

@@ -91,6 +91,12 @@ TEST_F(EffectSystemTest, EachKindPlacesItsEffectAndHidesItAfterItsTime) {
     const auto* line = Built("Effect_Thunder").at(0)->GetComponent<ThunderLine>();
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->points, (std::vector<engine::Vector3>{{1, 2, 0}, {3, 4, 0}, {5, 6, 0}}));
+    const engine::Mesh band = line->LocalMesh();
+    EXPECT_EQ(band.indices.size(), 12u) << "a band along each of the two stretches";
+    const engine::Vector3 start = line->transform()->InverseTransformPoint({1, 2, 0});
+    const engine::Vector3 end = line->transform()->InverseTransformPoint({5, 6, 0});
+    EXPECT_NEAR(band.Bounds().center().x, (start.x + end.x) / 2, 1e-3f) << "drawn where the chain runs";
+    EXPECT_NEAR(band.Bounds().center().y, (start.y + end.y) / 2, 1e-3f);
     engine::GameObject* glow = Built("Effect_Health_Front").at(0);
     EXPECT_EQ(glow->transform()->localPosition(), (engine::Vector3{200, 160, 0}));
 

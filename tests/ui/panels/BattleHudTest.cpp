@@ -16,7 +16,8 @@ namespace {
 
 TEST_F(BattleHudTest, TheDisplayIsMadeWithThePoolsAndClosesWhenTheBattleIsLeft) {
     ASSERT_NE(ctrl->gameUI, nullptr);
-    EXPECT_EQ(hud().transform()->parent(), LayerControl::Overlay.Get());
+    EXPECT_EQ(hud().transform()->parent(), LayerControl::LayerGameUI.Get())
+        << "under pop-ups and loading bars";
     EXPECT_EQ(ctrl->btn_pause, hud().btn_pause.Get());
     engine::Ref<PanelGame> shown = ctrl->gameUI;
     ctrl->OnExitGameScene();

@@ -50,8 +50,9 @@ class PanelGameTest : public UiFixture {
     PanelGame* hud = nullptr;
 };
 
-TEST_F(PanelGameTest, TheDisplayIsMadeOnTheOverlayWithTenIdleTexts) {
-    EXPECT_EQ(hud->transform()->parent(), LayerControl::Overlay.Get());
+TEST_F(PanelGameTest, TheDisplayIsMadeOnTheGameLayerWithTenIdleTexts) {
+    EXPECT_EQ(hud->transform()->parent(), LayerControl::LayerGameUI.Get())
+        << "under pop-ups and loading bars";
     EXPECT_EQ(Texts(), PanelGame::kPoolSize);
     EXPECT_EQ(hud->textPools.size(), PanelGame::kPoolSize);
     EXPECT_TRUE(Shown().empty());

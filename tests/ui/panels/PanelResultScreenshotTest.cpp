@@ -41,7 +41,7 @@ class PanelResultScreenshotTest : public GameWindowTest {
 
     /// The share of the element's screen rectangle that is drawn; below zero when no such element shows.
     static float LitShare(const engine::Picture& frame, const std::string& path) {
-        const engine::GameObject* go = engine::GameObject::Find("UICanvas/Overlay/PanelResult/" + path);
+        const engine::GameObject* go = engine::GameObject::Find("UICanvas/Overlay/PanelResult/Frame/" + path);
         if (go == nullptr) return -1;
         return test::LitShare(frame, *go->GetComponent<engine::RectTransform>(), kLit);
     }
@@ -78,7 +78,7 @@ TEST_F(PanelResultScreenshotTest, TheResultShowsItsTitleLevelLayersBarCellsAndBu
     if (engine::FindFontFile(engine::kGameFontFamily).empty()) GTEST_SKIP() << "no font installed";
     for (const char* label : {"Level", "Layers/Count", "Layers/Caption"})
         EXPECT_GT(LitShare(*frame, label), 0.02f) << label << " shows its text";
-    const engine::Transform* record = panel->transform()->Find("NewRecord");
+    const engine::Transform* record = panel->transform()->Find("Frame/NewRecord");
     ASSERT_NE(record, nullptr) << "the record mark is part of the panel";
     EXPECT_FALSE(record->gameObject()->activeSelf()) << "the record mark stays hidden";
 }

@@ -35,7 +35,7 @@ constexpr int kGold = 1;
 constexpr int kDiamond = 2;
 constexpr int kEquipment = 201000001;
 constexpr int kPlayedSeconds = 42;
-constexpr const char* kPanel = "Canvas/Overlay/PanelResult/";
+constexpr const char* kPanel = "Canvas/Overlay/PanelResult/Frame/";
 
 AwardInfo Line(int kind, int count) {
     AwardInfo line = AwardInfo::Clone(*AwardInfo::GetInfoById(kind));
@@ -162,7 +162,7 @@ TEST_F(PanelResultTest, TheOutcomeMovesTheFrontierAndTheStreakAndItsRecordReport
         EXPECT_EQ(LocalData::WinStreak(), c.winStreak);
         EXPECT_EQ(TextAt("Level"), "LEVEL " + std::to_string(c.played)) << "the stage played, win or loss";
         EXPECT_EQ(TextAt("Layers/Count"), "5") << "layers reached";
-        const engine::Transform* record = panel->transform()->Find("NewRecord");
+        const engine::Transform* record = panel->transform()->Find("Frame/NewRecord");
         ASSERT_NE(record, nullptr) << "the record mark is part of the panel";
         EXPECT_FALSE(record->gameObject()->activeSelf()) << "the record mark stays hidden";
         const auto records = Records(c.isPass ? "Level_Victory" : "Level_Fail");
