@@ -179,7 +179,7 @@ bool ReclaimHome(BaseMonster& piece) {
     std::vector<BaseMonster*> order;
     if (!CollectStepBacks(FootprintCells({piece.x, piece.y}, piece.GetSizeType()), order)) return false;
     for (BaseMonster* walker : order)
-        MonsterMovePipeline::MoveTo(*walker, {walker->x, walker->y + 1}, std::max(0.0f, R::NormalMoveTime()));
+        MonsterMovePipeline::MoveTo(*walker, {walker->x, walker->y + 1}, walker->NormalMoveAction());
     return true;
 }
 
