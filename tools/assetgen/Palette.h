@@ -13,13 +13,14 @@ inline constexpr Colour kGold = Colour::Hex(0xFFC83A);
 inline constexpr Colour kDiamond = Colour::Hex(0x45D3FF);
 inline constexpr Colour kEnergy = Colour::Hex(0x8EE04A);
 inline constexpr Colour kStone = Colour::Hex(0xB86CFF);
-inline constexpr Colour kExperience = Colour::Hex(0x6F8DFF);
+inline constexpr Colour kExperience = Colour::Hex(0x4A66E4);
 inline constexpr Colour kHealth = Colour::Hex(0xFF4F6A);
 inline constexpr Colour kAttack = Colour::Hex(0xFF8A3A);
 
 inline constexpr Colour kBlue = Colour::Hex(0x3D8BFF);
 inline constexpr Colour kGreen = Colour::Hex(0x45C451);
 inline constexpr Colour kRed = Colour::Hex(0xF0524C);
+inline constexpr Colour kDeepRed = Colour::Hex(0x9E1F22);
 inline constexpr Colour kYellow = Colour::Hex(0xFFC236);
 inline constexpr Colour kGrey = Colour::Hex(0x9AA3AE);
 inline constexpr Colour kPurple = Colour::Hex(0xA767F5);

@@ -287,7 +287,8 @@ std::optional<PictureArt> PlateFamily(std::string_view id) {
     const auto banner = [](Colour colour) {
         return Plate(640, 130, [colour](Pen& pen, double w, double h) { plates::Banner(pen, w, h, colour); });
     };
-    if (id == "UICommon_Title_Red") return banner(palette::kRed);
+    // Deeper than the buttons' red, so that a light title reads on it.
+    if (id == "UICommon_Title_Red") return banner(palette::kDeepRed);
     if (id == "UICommon_Title_Yellow" || id == "eq_biaoti") return banner(palette::kYellow);
     if (id.starts_with("UICommon_Button_") || id == "btn_blue" || id == "btn_red")
         return ButtonOf(id, ColourWord(id).value_or(palette::kGrey));

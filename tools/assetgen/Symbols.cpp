@@ -79,10 +79,9 @@ void TalentStone(Pen& pen) {
 void ExperienceStar(Pen& pen) {
     pen.Circle(50, 50, 44);
     pen.Sticker(palette::kExperience.Lighter(0.55), kLine);
+    // One plain colour inside: the level number is written over the star.
     pen.Star(50, 53, 38, 17, 5);
     pen.Sticker(palette::kExperience, kLine);
-    pen.Star(50, 54, 19, 8.5, 5);
-    pen.Fill({1, 1, 1, 0.35});
 }
 
 void Heart(Pen& pen, Colour colour) {
