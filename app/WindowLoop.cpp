@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <memory>
 
-#include "battle/scene/BattleScene.h"
 #include "engine/core/Random.h"
 #include "engine/render/RenderOutput.h"
 #include "engine/sdl/FontLookup.h"
@@ -12,6 +11,7 @@
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/time/Engine.h"
+#include "startup/BattleScene.h"
 #include "startup/GameSprites.h"
 #include "startup/LaunchScript.h"
 

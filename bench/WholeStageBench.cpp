@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "BattleBenchScene.h"
-#include "battle/autoplay/AutoplayRun.h"
 #include "engine/time/Engine.h"
+#include "startup/autoplay/AutoplayRun.h"
 
 namespace zumzum {
 namespace {

@@ -1,13 +1,16 @@
 # Fails when a file of a lower library in SOURCE_DIR includes a header of a library above it: what a lower
 # library needs of a higher one reaches it through a seam set at start-up, never through an include.
-# Each rule is "folder=allowed prefix,allowed prefix,...", the folder's own prefix included.
+# Each rule is "folder=allowed prefix,allowed prefix,...", the folder's own prefix included; "*.gen.h" allows
+# the generated table headers, which are included by their bare names.
 set(rules
   "engine=engine/"
   "foundation=engine/,foundation/"
   "data/tables/format=engine/,foundation/,data/tables/format/"
   "tools/tablegen=engine/,foundation/,data/tables/format/,tools/tablegen/"
   "tools/assetgen=engine/,foundation/,tools/assetgen/"
-  "tools/resindex=engine/,foundation/,tools/resindex/")
+  "tools/resindex=engine/,foundation/,tools/resindex/"
+  # Inside the game library: the battle stands on the player data and analytics, below the screens.
+  "battle=engine/,foundation/,data/,services/analytics/,battle/,*.gen.h")
 
 set(faults)
 foreach(rule IN LISTS rules)
@@ -22,9 +25,15 @@ foreach(rule IN LISTS rules)
       string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*" "\\1" header "${line}")
       set(fits FALSE)
       foreach(prefix IN LISTS allowed)
-        string(FIND "${header}" "${prefix}" at)
-        if(at EQUAL 0)
-          set(fits TRUE)
+        if(prefix STREQUAL "*.gen.h")
+          if(header MATCHES "^[A-Za-z0-9_]+\\.gen\\.h$")
+            set(fits TRUE)
+          endif()
+        else()
+          string(FIND "${header}" "${prefix}" at)
+          if(at EQUAL 0)
+            set(fits TRUE)
+          endif()
         endif()
       endforeach()
       if(NOT fits)

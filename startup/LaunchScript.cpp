@@ -1,13 +1,13 @@
 #include "startup/LaunchScript.h"
 
 #include "battle/GameCtrl.h"
-#include "battle/scene/BattleScene.h"
 #include "data/player/Data.h"
 #include "data/player/LocalData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "foundation/timers/DelayFunction.h"
 #include "foundation/utils/Commonfun.h"
+#include "startup/BattleScene.h"
 #include "ui/panels/PanelLoading.h"
 
 namespace zumzum {

@@ -1,4 +1,4 @@
-#include "battle/autoplay/AutoplayPanels.h"
+#include "startup/autoplay/AutoplayPanels.h"
 
 #include "data/player/Data.h"
 #include "engine/core/FindObjects.h"

@@ -1,19 +1,19 @@
 // The battle's scene as the window and the autoplay build it from the shipped templates: the layer roots of
 // the UI canvas in their drawing order, the camera over the battle root, the avatar, and the touch pad's
 // canvas lifted out of the scaled root and gone with the controller.
-#include "battle/scene/BattleScene.h"
+#include "startup/BattleScene.h"
 
 #include <gtest/gtest.h>
 
 #include "battle/GameCtrl.h"
 #include "battle/player/PlayerCtrl.h"
-#include "battle/scene/SceneFixture.h"
 #include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/WorldCanvas.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/timers/DelayFunction.h"
+#include "startup/scene/SceneFixture.h"
 #include "ui/widgets/LayerControl.h"
 
 namespace zumzum::test {

@@ -2,7 +2,7 @@
 // seed names once stopped, takes the revive by diamonds on an odd seed (giving the diamonds it lacks) and
 // declines on an even one, and reads the result off the result panel; and the whole headless run of stage 1
 // on a fresh store, which goes through the tutorial to its last step and stores what the panel granted.
-#include "battle/autoplay/AutoplayPanels.h"
+#include "startup/autoplay/AutoplayPanels.h"
 
 #include <gtest/gtest.h>
 
