@@ -90,6 +90,10 @@ void AddWindowOptions(CLI::App& app, WindowOptions& options) {
            "Play --stage (or, without it, from the launch) to its result, one line per turn; shown in the "
            "window unless --headless (exit 3: neither passed nor lost)")
         ->excludes("--screenshot");
+    app.add_flag("--test-store", options.play.testStore,
+                 "With --autoplay: the player's store is a test store, so the autoplay may give itself the "
+                 "diamonds of a revive it takes (on any other store it declines what it cannot afford)")
+        ->needs("--autoplay");
 }
 
 int RunWindowLoop(const WindowOptions& options) {

@@ -141,7 +141,7 @@ class Session {
     GameCtrl& ctrl_;
     AutoplayFrameObserver afterFrame_;
     bool stopped_ = false;
-    AutoplayPanels panels_{options_.seed};
+    AutoplayPanels panels_{options_.seed, options_.testStore};
     std::optional<bool> result_;
     int turn_ = 0;
     FlightWatchdog flight_{options_.watchdogSeconds};
