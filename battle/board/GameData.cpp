@@ -288,6 +288,8 @@ void GameData::ClearOnStart() {
 void GameData::ClearOnExitScene() {
     moveSequenceList.clear();
     bossMoveSequenceList.clear();
+    // The next battle builds its stats again from the player data.
+    if (PlayerCtrl* player = PlayerCtrl::Current()) player->ClearDataExitGame();
     placeHolderPool.Clear();
     allMonsterBulletPool.clear();
 }
