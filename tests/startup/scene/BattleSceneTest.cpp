@@ -21,7 +21,7 @@ namespace {
 
 class BattleSceneTest : public SceneFixture {};
 
-TEST_F(BattleSceneTest, BuildsTheLayerRootsInTheirDrawingOrderWithOverlayOnTop) {
+TEST_F(BattleSceneTest, BuildsTheLayerRootsInTheirDrawingOrderWithDimmingPopUpsOverTheDisplayAndToastsOnTop) {
     ASSERT_NE(BattleScene::Build(), nullptr);
     const engine::Ref<engine::Transform>* roots[] = {
         &LayerControl::Zero,
@@ -29,10 +29,10 @@ TEST_F(BattleSceneTest, BuildsTheLayerRootsInTheirDrawingOrderWithOverlayOnTop) 
         &LayerControl::LayerWindowUIBottom,
         &LayerControl::LayerGameUITop,
         &LayerControl::LayerWindowLeftBottom,
-        &LayerControl::LayerWindowUI,
-        &LayerControl::Tips,
-        &LayerControl::Loading,
         &LayerControl::Overlay,
+        &LayerControl::LayerWindowUI,
+        &LayerControl::Loading,
+        &LayerControl::Tips,
     };
     engine::Transform* canvas = LayerControl::Overlay->parent();
     ASSERT_NE(canvas, nullptr);

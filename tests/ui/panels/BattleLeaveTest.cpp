@@ -1,6 +1,7 @@
 // Leaving a battle the way a player can: a death left through pause, Home and Leave settles the stage as a
 // loss exactly once and leaves no revive offer behind; the offer covers the display, so its pause button
-// cannot be reached while the offer is up; a pass stands against a later hit.
+// cannot be reached while the offer is up; a pass stands against a later hit and against leaving before its
+// result.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -144,6 +145,19 @@ TEST_F(BattleLeaveTest, APassStandsAgainstAHitThatKillsAfterIt) {
     EXPECT_EQ(PanelResult::Open()->isPass(), true);
     EXPECT_EQ(Count("Level_Victory"), 1);
     EXPECT_EQ(Count("Level_Fail"), 0);
+}
+
+TEST_F(BattleLeaveTest, LeavingInTheSecondsBeforeThePassResultKeepsThePass) {
+    const int frontier = LocalData::LevelIndex();
+    GEM::instance()->OnEvent(GameEventEnum::StagePass);
+    PauseHomeLeave();
+    EXPECT_EQ(Count("Level_Victory"), 1);
+    EXPECT_EQ(Count("Level_Fail"), 0);
+    EXPECT_EQ(LocalData::WinStreak(), 4);
+    EXPECT_EQ(LocalData::LevelIndex(), frontier + 1) << "the next stage unlocked";
+    EXPECT_EQ(data().Gold(), gold + kDroppedGold);
+    Step(100);
+    EXPECT_EQ(Count("Level_Victory"), 1) << "settled once";
 }
 
 }  // namespace
