@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "LevelConfigInfo.gen.h"
-#include "battle/scene/BattleScene.h"
 #include "engine/core/Random.h"
 #include "engine/gui/GuiPass.h"
 #include "engine/gui/TextLinesGui.h"
@@ -21,6 +20,7 @@
 #include "engine/sdl/SdlWindow.h"
 #include "engine/time/Engine.h"
 #include "foundation/resources/ResourceLoadType.h"
+#include "startup/BattleScene.h"
 #include "startup/CheakCrateonVersion.h"
 #include "startup/GameScene.h"
 #include "startup/LaunchSeams.h"
@@ -192,6 +192,10 @@ void AddWindowOptions(CLI::App& app, WindowOptions& options) {
            "(exit 1 when a download failed), then end")
         ->needs("--update-server")
         ->excludes("--autoplay");
+    app.add_flag("--test-store", options.play.testStore,
+                 "With --autoplay: the player's store is a test store, so the autoplay may give itself the "
+                 "diamonds of a revive it takes (on any other store it declines what it cannot afford)")
+        ->needs("--autoplay");
 }
 
 bool ResolveStage(WindowOptions& options) {

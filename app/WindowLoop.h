@@ -4,7 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <string>
 
-#include "battle/autoplay/AutoplayRun.h"
+#include "startup/autoplay/AutoplayRun.h"
 
 namespace zumzum {
 

@@ -31,7 +31,6 @@ namespace zumzum {
 class Ball;
 class BaseMonster;
 class HelpLine;
-class PanelGame;
 class SkillConfigInfo;
 
 /// The stage state; only eOver and ePass change behaviour.
@@ -93,8 +92,7 @@ class GameCtrl : public engine::Behaviour {
     engine::Ref<engine::Transform> monsterBulletParent;
     engine::Ref<engine::Transform> dropParent;
     engine::Ref<engine::Transform> EffectParent;
-    /// The head-up display, made with the battle pools, and its pause button.
-    engine::Ref<PanelGame> gameUI;
+    /// The head-up display's pause button; the display is opened with the battle pools.
     engine::Ref<engine::Button> btn_pause;
 
     EGameState m_gameState = EGameState::eInit;
@@ -112,7 +110,7 @@ class GameCtrl : public engine::Behaviour {
 
     /// Hands the scene's parents to the systems that use them and prepares the aim line.
     void InitGameScene();
-    /// The ball pool.
+    /// The ball and drop pools, and the head-up display.
     void InitGameScenePool();
     /// Gives the pieces their collider switch, the scatter cells their ball redirect and the balls the
     /// player's attack.
@@ -124,6 +122,8 @@ class GameCtrl : public engine::Behaviour {
     void LiftTouchCanvas();
     /// Enters the stage of Data.HomeLevelIndex.
     void OnEnterMain();
+    /// Leaves the battle: every battle panel goes, and a stage that ended without its result shown (a loss,
+    /// or a pass in the seconds before its result) is settled as the result would have settled it.
     void OnExitGameScene();
     void ResetData();
     void OnReStartCallBack();
@@ -212,6 +212,8 @@ class GameCtrl : public engine::Behaviour {
   private:
     /// The touch pad's canvas once lifted out of the scene.
     engine::Ref<engine::GameObject> m_touchCanvas;
+    /// The stage's outcome has been granted (its result opened, or it was settled on the way out).
+    bool m_stageSettled = false;
     /// The gold label's count and its parent's pulse; a new count-up replaces both.
     engine::TweenHandle m_goldCount;
     engine::TweenHandle m_goldPulse;
@@ -249,7 +251,10 @@ class GameCtrl : public engine::Behaviour {
     void MonsterRoundEnd();
     /// The delayed check after a removal.
     void PassCheck(engine::Ref<BaseMonster> removed);
+    /// Opens the stage's result, unless the stage is settled already: the first result stands.
     void ShowResult(bool isPass);
+    /// On the way out: grants a stage lost or won whose result was not shown.
+    void SettleLeftStage();
     void ShowFailedResult();
     void ReturnToPool(engine::GameObject* object, int monsterId);
     engine::Routine StartSpeedTime(float waitTime);

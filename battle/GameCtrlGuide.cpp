@@ -1,9 +1,9 @@
 // GameCtrl: the stage tutorial offered at a turn start.
+#include "battle/BattleScreens.h"
 #include "battle/GameCtrl.h"
 #include "battle/board/GameData.h"
 #include "data/player/Data.h"
 #include "data/player/LocalData.h"
-#include "ui/panels/PanelStageGuide.h"
 
 namespace zumzum {
 
@@ -11,9 +11,7 @@ namespace zumzum {
 void GameCtrl::CheckGameGuide() {
     const Data& data = *Data::Instance();
     if (data.LevelIndex() != 1 || data.HomeLevelIndex != 1 || !LocalData::isLaucherEntryLevel()) return;
-    std::vector<StageGuideInfo*> steps = PanelStageGuide::StepsAt(GameData::CurStageLayer - 1);
-    if (steps.empty()) return;
-    if (PanelStageGuide* panel = PanelStageGuide::Create()) panel->SetInit(std::move(steps));
+    BattleScreens::Current().OpenStageGuide(GameData::CurStageLayer - 1);
 }
 
 }  // namespace zumzum

@@ -1,13 +1,12 @@
 // GameCtrl: what it shows on the head-up display (the ball count above the launcher) and its pause button.
 #include <algorithm>
-#include <string>
 
+#include "SoundInfo.gen.h"
+#include "battle/BattleScreens.h"
 #include "battle/GameCtrl.h"
 #include "battle/balls/BallSystem.h"
 #include "engine/time/Time.h"
 #include "foundation/utils/Commonfun.h"
-#include "ui/panels/PanelGame.h"
-#include "ui/panels/PanelPause.h"
 
 namespace zumzum {
 
@@ -23,26 +22,23 @@ void GameCtrl::UpdateCurBallsCount() {
 }
 
 void GameCtrl::ShowBallCount(int count) {
-    if (PanelGame* ui = gameUI.Get(); ui != nullptr && ui->curBallCount)
-        ui->curBallCount->SetText("x" + std::to_string(count));
+    BattleScreens::Current().ShowBallCount(count);
 }
 
 void GameCtrl::FadeBallCount(float alpha, float seconds) {
-    if (PanelGame* ui = gameUI.Get()) ui->FadeBallCount(alpha, seconds);
+    BattleScreens::Current().FadeBallCount(alpha, seconds);
 }
 
 void GameCtrl::SetBallTextPos() {
-    PanelGame* ui = gameUI.Get();
-    if (ui == nullptr || !ballUI) return;
+    if (!ballUI) return;
     const engine::Vector3 world = ballUI->TransformPoint(kBallCountAboveLauncher);
-    const engine::Vector3 onRoot = ballUI->root()->InverseTransformPoint(world);
-    ui->SetCurBallPos(onRoot.x, onRoot.y, onRoot.z);
+    BattleScreens::Current().PlaceBallCount(ballUI->root()->InverseTransformPoint(world));
 }
 
 void GameCtrl::OnPauseClick() {
     if (engine::Time::timeScale() == 0) return;
     Commonfun::PlayAudio(kPauseSound);
-    if (PanelPause* pause = PanelPause::Create()) pause->SetInit();
+    BattleScreens::Current().OpenPause();
 }
 
 void GameCtrl::HookPauseButton(bool hook) {

@@ -3,7 +3,9 @@
 
 #include "SkillConfigInfo.gen.h"
 #include "SoundInfo.gen.h"
+#include "battle/BattleScreens.h"
 #include "battle/GameCtrl.h"
+#include "battle/StageSettlement.h"
 #include "battle/aim/HelpLine.h"
 #include "battle/balls/Ball.h"
 #include "battle/balls/BallSystem.h"
@@ -28,10 +30,6 @@
 #include "foundation/utils/CommonFunction.h"
 #include "foundation/utils/Commonfun.h"
 #include "services/analytics/LogEvent.h"
-#include "ui/panels/PanelGame.h"
-#include "ui/panels/PanelResult.h"
-#include "ui/panels/PanelResurgence.h"
-#include "ui/panels/PanelSelectSkill.h"
 
 namespace zumzum {
 
@@ -98,11 +96,7 @@ void GameCtrl::InitGameScene() {
 void GameCtrl::InitGameScenePool() {
     BallSystem::Instance()->InitBallPool();
     StageDropManager::instance()->InitDropPool();
-    gameUI = PanelGame::Create();
-    if (PanelGame* ui = gameUI.Get()) {
-        ui->SetInit();
-        btn_pause = ui->btn_pause;
-    }
+    btn_pause = BattleScreens::Current().OpenHud();
 }
 
 void GameCtrl::OnEnterMain() {
@@ -126,7 +120,8 @@ void GameCtrl::OnEnterMain() {
 }
 
 void GameCtrl::OnExitGameScene() {
-    if (PanelGame* ui = gameUI.Get()) ui->PanelClose();
+    BattleScreens::Current().CloseBattlePanels();
+    SettleLeftStage();
     UnInitEvent();
     GameData::ClearOnExitScene();
     StageDropManager::instance()->RemoveEvent();
@@ -150,6 +145,7 @@ void GameCtrl::ResetData() {
         pool.ClearActiveList(true);
     SetCanShoot(false);
     m_gameState = EGameState::eInit;
+    m_stageSettled = false;
     ResetSpeed();
     StopTriggerBackBall();
     needAddBalls = 0;
@@ -370,19 +366,17 @@ void GameCtrl::OnAddBallsWipeOutCallBack(BaseMonster* piece) {
 }
 
 void GameCtrl::OnGameOver() {
+    if (m_gameState == EGameState::ePass) return;  // a pass stands
     m_gameState = EGameState::eOver;
 }
 
 void GameCtrl::GameOver() {
     if (!GameData::isResurgence) {
         GameData::isResurgence = true;
-        if (PanelResurgence* offer = PanelResurgence::Create()) {
-            offer->onDeclined = [self = engine::Ref<GameCtrl>(this)] {
-                if (GameCtrl* ctrl = self.Get()) ctrl->ShowFailedResult();
-            };
-            offer->SetInit();
-            return;
-        }
+        const bool offered = BattleScreens::Current().OpenReviveOffer([self = engine::Ref<GameCtrl>(this)] {
+            if (GameCtrl* ctrl = self.Get()) ctrl->ShowFailedResult();
+        });
+        if (offered) return;
     }
     ShowFailedResult();
 }
@@ -393,11 +387,23 @@ void GameCtrl::ShowFailedResult() {
 }
 
 void GameCtrl::ShowResult(bool isPass) {
-    if (PanelResult::Open() != nullptr) return;  // one result per stage: the first stands
+    if (m_stageSettled) return;
+    m_stageSettled = true;
     StageResultArgs args = StageDropManager::instance()->GetStageTotalDropInfo();
     args.isPass = isPass;
-    if (PanelResult* panel = PanelResult::Create()) panel->SetInit(args);
+    BattleScreens::Current().OpenResult(args);
     if (onStageResult) onStageResult(isPass);
+}
+
+void GameCtrl::SettleLeftStage() {
+    // A player who quits alive leaves the stage unsettled; a dead one (the offer open, or the failed result
+    // on its way) has lost, and a won stage keeps its pass.
+    if (m_stageSettled) return;
+    if (m_gameState != EGameState::eOver && m_gameState != EGameState::ePass) return;
+    m_stageSettled = true;
+    StageResultArgs args = StageDropManager::instance()->GetStageTotalDropInfo();
+    args.isPass = m_gameState == EGameState::ePass;
+    StageSettlement::Grant(args);
 }
 
 void GameCtrl::OnResurgenceCallBack(eResurgenceType type) {
@@ -410,7 +416,7 @@ void GameCtrl::OnResurgenceCallBack(eResurgenceType type) {
 }
 
 void GameCtrl::OnGetSkill(int count) {
-    if (PanelSelectSkill* panel = PanelSelectSkill::Create()) panel->SetInit(count);
+    BattleScreens::Current().OpenSkillPick(count);
 }
 
 }  // namespace zumzum

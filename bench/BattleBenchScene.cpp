@@ -11,11 +11,11 @@
 #include "battle/board/GameData.h"
 #include "battle/monsters/BaseMonster.h"
 #include "battle/player/PlayerCtrl.h"
-#include "battle/scene/BattleScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/time/Engine.h"
 #include "engine/time/Time.h"
+#include "startup/BattleScene.h"
 #include "startup/GameStart.h"
 
 namespace zumzum {

@@ -18,6 +18,7 @@
 #include "engine/sdl/SdlWindow.h"
 #include "engine/time/Engine.h"
 #include "startup/GameSprites.h"
+#include "ui/panels/BattlePanels.h"
 #include "ui/panels/PanelGame.h"
 
 namespace zumzum {
@@ -39,7 +40,7 @@ void BM_BattleFrame_FullBoard(benchmark::State& state) {
     GameCtrl* ctrl = BattleBenchScene::Battle(kBalls, BattleBenchScene::Board::kFull);
     const std::vector<Ball*> balls =
         ctrl != nullptr ? BattleBenchScene::LaunchForGood(*ctrl) : std::vector<Ball*>{};
-    if (balls.empty() || !ctrl->gameUI) {
+    if (balls.empty() || !BattlePanels::Shared().Hud()) {
         state.SkipWithError("the battle did not reach its first turn");
         return;
     }

@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "BattleBenchScene.h"
-#include "battle/autoplay/AutoplayRun.h"
 #include "engine/time/Engine.h"
+#include "startup/autoplay/AutoplayRun.h"
 
 namespace zumzum {
 namespace {
@@ -16,7 +16,8 @@ void BM_WholeStageHeadless(benchmark::State& state) {
     std::FILE* sink = std::fopen("/dev/null", "w");
     for (auto _ : state) {
         engine::Engine::Reset();
-        const int code = AutoplayRun::Run({.stage = static_cast<int>(state.range(0)), .seed = 1}, sink);
+        const int code =
+            AutoplayRun::Run({.stage = static_cast<int>(state.range(0)), .seed = 1, .testStore = true}, sink);
         if (code != AutoplayRun::kFinished) state.SkipWithError("the stage did not end in a pass or a loss");
     }
     std::fclose(sink);

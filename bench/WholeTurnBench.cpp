@@ -5,11 +5,11 @@
 
 #include "BattleBenchScene.h"
 #include "battle/GameCtrl.h"
-#include "battle/autoplay/BoardHash.h"
 #include "battle/balls/BallSystem.h"
 #include "battle/board/GameData.h"
 #include "engine/time/Engine.h"
 #include "engine/time/Time.h"
+#include "startup/autoplay/BoardHash.h"
 
 namespace zumzum {
 namespace {

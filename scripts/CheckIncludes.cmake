@@ -1,6 +1,7 @@
 # Fails when a file of a lower library in SOURCE_DIR includes a header of a library above it: what a lower
 # library needs of a higher one reaches it through a seam set at start-up, never through an include.
-# Each rule is "folder=allowed prefix,allowed prefix,...", the folder's own prefix included.
+# Each rule is "folder=allowed prefix,allowed prefix,...", the folder's own prefix included; "*.gen.h" allows
+# the generated table headers, which are included by their bare names.
 set(rules
   "engine=engine/"
   "foundation=engine/,foundation/"
@@ -14,7 +15,9 @@ set(rules
   "services/sdk=engine/,foundation/,services/sdk/"
   "services/analytics=engine/,foundation/,services/sdk/,services/analytics/"
   "data=engine/,foundation/,services/sdk/,services/analytics/,data/"
-  "services/ads=engine/,foundation/,services/sdk/,services/analytics/,data/,services/ads/")
+  "services/ads=engine/,foundation/,services/sdk/,services/analytics/,data/,services/ads/"
+  # Inside the game library: the battle stands on the player data and analytics, below the screens.
+  "battle=engine/,foundation/,data/,services/analytics/,battle/")
 
 set(faults)
 foreach(rule IN LISTS rules)

@@ -4,7 +4,7 @@
 
 #include "SoundInfo.gen.h"
 #include "battle/GameCtrl.h"
-#include "battle/scene/BattleScene.h"
+#include "startup/BattleScene.h"
 #include "data/player/Data.h"
 #include "data/player/LocalData.h"
 #include "engine/core/Log.h"

@@ -1,6 +1,6 @@
 #include "startup/GameScene.h"
 
-#include "battle/scene/BattleScene.h"
+#include "startup/BattleScene.h"
 #include "engine/core/GameObject.h"
 #include "startup/GameExitManager.h"
 #include "startup/InitGame.h"

@@ -5,6 +5,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/HandlerRegistry.h"
+#include "engine/core/Log.h"
 #include "engine/ui/UiFieldCodecs.h"
 #include "ui/batching/UIBatches.h"
 #include "ui/batching/UITextBatches.h"
@@ -156,11 +157,22 @@ void RegisterEffects(ComponentRegistry& registry) {
 
 using NodeList = std::vector<engine::Ref<engine::GameObject>>;
 
-// The rects of a template's node list.
-std::vector<engine::Ref<engine::RectTransform>> RectsOf(const NodeList& nodes) {
+// The rects of a template's node list; an entry that names no node with a rect is left out, with one log line
+// naming the template's root, the component and the entry.
+std::vector<engine::Ref<engine::RectTransform>> RectsOf(const NodeList& nodes, const engine::Component& owner,
+                                                        std::string_view field) {
     std::vector<engine::Ref<engine::RectTransform>> rects;
-    for (const engine::Ref<engine::GameObject>& node : nodes)
-        rects.emplace_back(node->GetComponent<engine::RectTransform>());
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        engine::GameObject* node = nodes[i].Get();
+        auto* rect = node != nullptr ? node->GetComponent<engine::RectTransform>() : nullptr;
+        if (rect == nullptr) {
+            engine::Log::Error(owner.transform()->root()->gameObject()->name() + ": " +
+                               owner.gameObject()->name() + "." + std::string(field) + " entry " +
+                               std::to_string(i) + " names no node with a RectTransform; left out");
+            continue;
+        }
+        rects.emplace_back(rect);
+    }
     return rects;
 }
 
@@ -181,8 +193,10 @@ void RegisterSizing(ComponentRegistry& registry) {
     registry.Register<ScrollViewSize>("ScrollViewSize")
         .Setter<int>("m_type", [](ScrollViewSize& view,
                                   const int& type) { view.m_type = static_cast<ScrollViewSizeType>(type); })
-        .Setter<NodeList>("m_sizeList", [](ScrollViewSize& view,
-                                           const NodeList& nodes) { view.m_sizeList = RectsOf(nodes); })
+        .Setter<NodeList>("m_sizeList",
+                          [](ScrollViewSize& view, const NodeList& nodes) {
+                              view.m_sizeList = RectsOf(nodes, view, "m_sizeList");
+                          })
         .Field("m_rectTransform", &ScrollViewSize::m_rectTransform);
     registry.Register<ScreenZero>("ScreenZero")
         .Field("Horizontal", &ScreenZero::Horizontal)
@@ -213,8 +227,10 @@ void RegisterSizing(ComponentRegistry& registry) {
 
 void RegisterLayout(ComponentRegistry& registry) {
     registry.Register<MyLayoutHorizontal>("MyLayoutHorizontal")
-        .Setter<NodeList>(
-            "items", [](MyLayoutHorizontal& layout, const NodeList& nodes) { layout.items = RectsOf(nodes); })
+        .Setter<NodeList>("items",
+                          [](MyLayoutHorizontal& layout, const NodeList& nodes) {
+                              layout.items = RectsOf(nodes, layout, "items");
+                          })
         .Field("offset", &MyLayoutHorizontal::offset)
         .Field("sizeoffset", &MyLayoutHorizontal::sizeoffset);
     registry.Register<MyLayoutGroup>("MyLayoutGroup")

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "battle/BattleScreens.h"
 #include "battle/BattleTexts.h"
 #include "battle/balls/BallSystem.h"
 #include "battle/monsters/BaseMonster.h"
@@ -12,7 +13,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "foundation/utils/CommonFunction.h"
-#include "ui/panels/ItemMonsterShowTips.h"
 
 namespace zumzum {
 
@@ -250,8 +250,7 @@ bool GameData::ShowMonsterDetailsTips(int monsterId, engine::Transform* parent) 
     };
     if (listed(showedMonsterDetailsList) || listed(NotShowMonsterDetailsList)) return false;
     showedMonsterDetailsList.push_back(monsterId);
-    if (parent != nullptr)
-        if (ItemMonsterShowTips* tip = ItemMonsterShowTips::Create(parent)) tip->SetInit(monsterId);
+    if (parent != nullptr) BattleScreens::Current().ShowMonsterTips(parent, monsterId);
     return true;
 }
 
@@ -288,6 +287,8 @@ void GameData::ClearOnStart() {
 void GameData::ClearOnExitScene() {
     moveSequenceList.clear();
     bossMoveSequenceList.clear();
+    // The next battle builds its stats again from the player data.
+    if (PlayerCtrl* player = PlayerCtrl::Current()) player->ClearDataExitGame();
     placeHolderPool.Clear();
     allMonsterBulletPool.clear();
 }

@@ -149,7 +149,7 @@ class GameData {
 
     /// Stage start: counters and the shown tips.
     static void ClearOnStart();
-    /// Battle scene exit: move tables and pools.
+    /// Battle scene exit: move tables and pools, and the avatar's battle stats.
     static void ClearOnExitScene();
 
   private:

@@ -1,16 +1,17 @@
 #include "battle/visual/TextUp.h"
 
+#include "battle/BattleScreens.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Engine.h"
 #include "engine/tween/Sequence.h"
 #include "foundation/timers/DelayedDestroyModule.h"
 #include "foundation/utils/CommonFunction.h"
-#include "ui/widgets/LayerControl.h"
 
 namespace zumzum {
 
 TextUp* TextUp::Create() {
-    return CommonFunction::InstanceStamplet<TextUp>("TextUp", LayerControl::LayerWindowUI);
+    return CommonFunction::InstanceStamplet<TextUp>(
+        "TextUp", engine::Ref<engine::Transform>(BattleScreens::Current().RisingTextLayer()));
 }
 
 void TextUp::setText(const std::string& str) {

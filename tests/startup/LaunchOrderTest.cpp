@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/scene/BattleScene.h"
-#include "battle/scene/SceneFixture.h"
+#include "startup/BattleScene.h"
+#include "startup/scene/SceneFixture.h"
 #include "data/player/LocalData.h"
 #include "data/settings/ConfigDev.h"
 #include "engine/assets/ResourceStore.h"

@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "battle/GameCtrl.h"
-#include "battle/scene/BattleScene.h"
-#include "battle/scene/SceneFixture.h"
 #include "data/player/Data.h"
 #include "data/player/LocalData.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
+#include "startup/BattleScene.h"
+#include "startup/scene/SceneFixture.h"
 #include "support/LocalDataScope.h"
 #include "ui/panels/PanelLoading.h"
 #include "ui/widgets/LayerControl.h"

@@ -15,8 +15,6 @@
 
 #include "SkillConfigInfo.gen.h"
 #include "battle/GameCtrl.h"
-#include "battle/autoplay/AutoplayRun.h"
-#include "battle/scene/BattleScene.h"
 #include "data/player/Data.h"
 #include "data/player/LocalData.h"
 #include "engine/core/FindObjects.h"
@@ -24,10 +22,13 @@
 #include "engine/core/Random.h"
 #include "engine/sdl/FontLookup.h"
 #include "engine/ui/Text.h"
+#include "startup/BattleScene.h"
 #include "startup/LaunchScript.h"
+#include "startup/autoplay/AutoplayRun.h"
 #include "support/GameWindowTest.h"
 #include "support/LitShare.h"
 #include "support/LocalDataScope.h"
+#include "ui/panels/BattlePanels.h"
 #include "ui/panels/PanelGame.h"
 #include "ui/panels/PanelLoading.h"
 #include "ui/panels/PanelResult.h"
@@ -138,8 +139,8 @@ class LaunchToResultWindowTest : public GameWindowTest, public testing::WithPara
     static bool HasFont() { return !engine::FindFontFile(engine::kGameFontFamily).empty(); }
 
     void CheckHud(const engine::Picture& frame) const {
-        ASSERT_NE(ctrl->gameUI, nullptr);
-        PanelGame& hud = *ctrl->gameUI;
+        ASSERT_NE(BattlePanels::Shared().Hud(), nullptr);
+        PanelGame& hud = *BattlePanels::Shared().Hud();
         EXPECT_GT(LitShare(frame, *hud.btn_pause, 0.35f), 0.3f) << "the pause button";
         const engine::Text& count = *hud.curBallCount;
         EXPECT_EQ(count.text().rfind('x', 0), 0u) << "the ball count reads " << count.text();
@@ -196,7 +197,8 @@ class LaunchToResultWindowTest : public GameWindowTest, public testing::WithPara
     bool launchBarSeen = false;
     bool tutorialSeen = false;
     std::vector<Moment> moments{
-        {"hud", [this] { return ctrl->isCanShoot && ctrl->gameUI && OpenTutorial() == nullptr; },
+        {"hud",
+         [this] { return ctrl->isCanShoot && BattlePanels::Shared().Hud() && OpenTutorial() == nullptr; },
          12,  // the ball count fades in
          [this](const engine::Picture& frame) { CheckHud(frame); }},
         {"skill_pick",

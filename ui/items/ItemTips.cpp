@@ -22,7 +22,7 @@ void ItemTips::Show(int index) {
 }
 
 void ItemTips::Show(const std::string& des) {
-    if (auto* toast = CommonFunction::InstanceStamplet<ItemTips>("ItemTips", LayerControl::Overlay))
+    if (auto* toast = CommonFunction::InstanceStamplet<ItemTips>("ItemTips", LayerControl::Tips))
         toast->SetInit(des);
 }
 

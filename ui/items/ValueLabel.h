@@ -26,10 +26,12 @@ class ValueLabel : public engine::Behaviour {
     /// the player's rules; until it exists a label keeps what its template shows.
     static bool PlayerDataLive() { return engine::FindObjectOfType<Data>() != nullptr; }
 
-  private:
+    /// The label's listener on its broadcast.
     DispathMethod::MethodDelgate Listener() {
         return DispathMethod::MethodDelgate::bind<&ValueLabel::OnUpdata>(this);
     }
+
+  private:
     void OnUpdata(const std::any&) { static_cast<Self*>(this)->Draw(); }
 };
 

@@ -22,11 +22,12 @@ DispathMethod::MethodDelgate HideScenodeManager::Listener() {
 }
 
 void HideScenodeManager::OnEvent(const std::any& payload) {
-    const bool show = std::any_cast<bool>(payload);
+    const bool* show = PostedBool(payload, "HideScenodeManager", *this, ToString(m_Event));
+    if (show == nullptr) return;
     for (const engine::Ref<engine::GameObject>& shown : m_List)
-        if (engine::GameObject* go = shown.Get()) go->SetActive(show);
+        if (engine::GameObject* go = shown.Get()) go->SetActive(*show);
     for (const engine::Ref<engine::GameObject>& hidden : m_ListInversion)
-        if (engine::GameObject* go = hidden.Get()) go->SetActive(!show);
+        if (engine::GameObject* go = hidden.Get()) go->SetActive(!*show);
 }
 
 }  // namespace zumzum

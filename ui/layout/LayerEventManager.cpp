@@ -32,7 +32,9 @@ DispathMethod::MethodDelgate LayerEventManager::Listener() {
 }
 
 void LayerEventManager::OnEvent(const std::any& payload) {
-    if (std::any_cast<bool>(payload))
+    const bool* lift = PostedBool(payload, "LayerEventManager", *this, ToString(m_Event));
+    if (lift == nullptr) return;
+    if (*lift)
         Lift();
     else
         Restore();

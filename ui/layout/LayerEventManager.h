@@ -31,9 +31,10 @@ class LayerEventManager : public MyVivent {
     void OnAwake() override;
     void RegistEvent() override;
     void RemoveEvent() override;
+    /// The manager's listener on its event.
+    DispathMethod::MethodDelgate Listener();
 
   private:
-    DispathMethod::MethodDelgate Listener();
     void OnEvent(const std::any& payload);
     void Lift();
     void Restore();

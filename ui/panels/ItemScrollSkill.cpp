@@ -6,6 +6,7 @@
 
 #include "SkillConfigInfo.gen.h"
 #include "SoundInfo.gen.h"
+#include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -25,11 +26,26 @@ void ItemScrollSkill::SetInit(std::vector<SkillConfigInfo*> skillList, float scr
     if (skills_.empty()) return;
     info = skills_.back();
     scrollTime_ = scrollTime;
-    engine::GameObject* model = item_icon.Get();
-    if (model == nullptr || !skillIconParent) return;
-    model->SetActive(false);
-    iconHeight_ = model->GetComponent<engine::RectTransform>()->sizeDelta().y;
     ShowSkill(*skills_.front());
+    BuildIcons();
+    if (skillIconParent) stripStartY_ = skillIconParent->localPosition().y;
+    // The game is frozen while the pick is open, so the reel keeps real time.
+    DelayFunction::Static_RunFunctionForSecondsUnscaledTime(
+        DelayFunction::VoidDelegate::bind<&ItemScrollSkill::StartScroll>(this), gameObject(), delayTime);
+}
+
+void ItemScrollSkill::BuildIcons() {
+    // A reel whose template lacks its icon model still spins its label and can be picked.
+    engine::GameObject* model = item_icon.Get();
+    auto* rect = model != nullptr ? model->GetComponent<engine::RectTransform>() : nullptr;
+    if (rect == nullptr || !skillIconParent) {
+        engine::Log::Error(std::string(kTemplate) +
+                           ": item_icon (a node with a RectTransform) or skillIconParent is missing; the "
+                           "reel shows no icons");
+        return;
+    }
+    model->SetActive(false);
+    iconHeight_ = rect->sizeDelta().y;
     for (size_t i = 0; i < skills_.size(); ++i) {
         engine::GameObject* icon = engine::GameObject::Instantiate(*model, skillIconParent.Get());
         icon->SetActive(true);
@@ -38,10 +54,6 @@ void ItemScrollSkill::SetInit(std::vector<SkillConfigInfo*> skillList, float scr
         icon->transform()->SetLocalEulerAngles({0, 0, 0});
         Commonfun::SetSprite(icon->GetComponent<engine::Image>(), skills_[i]->m_Icon);
     }
-    stripStartY_ = skillIconParent->localPosition().y;
-    // The game is frozen while the pick is open, so the reel keeps real time.
-    DelayFunction::Static_RunFunctionForSecondsUnscaledTime(
-        DelayFunction::VoidDelegate::bind<&ItemScrollSkill::StartScroll>(this), gameObject(), delayTime);
 }
 
 void ItemScrollSkill::StartScroll() {

@@ -47,6 +47,8 @@ class ItemScrollSkill : public engine::Behaviour {
     void Lock();
 
   private:
+    /// The strip of icons, one per skill, copied from item_icon; logged and left empty without it.
+    void BuildIcons();
     void StartScroll();
     void ShowProgress(float progress);
     void Stop();

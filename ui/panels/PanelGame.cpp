@@ -26,10 +26,10 @@ std::string Coloured(int colorId, const std::string& text) {
 
 }  // namespace
 
-// On the game's own layer, under the loading screens, the pop-ups and the toasts: a pause button over the
+// On the battle's layer, under the loading screens, the pop-ups and the toasts: a pause button over the
 // launch bar or a revive's dimmed backdrop would be pressed by mistake.
 PanelGame* PanelGame::Create() {
-    return Commonfun::InstanceStamplet<PanelGame>(kClassName, LayerControl::LayerGameUI);
+    return Commonfun::InstanceStamplet<PanelGame>(kClassName, LayerControl::Overlay);
 }
 
 void PanelGame::SetInit() {

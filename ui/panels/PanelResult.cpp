@@ -1,19 +1,15 @@
 #include "ui/panels/PanelResult.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "battle/GameCtrl.h"
+#include "battle/StageSettlement.h"
 #include "battle/board/GameData.h"
-#include "battle/monsters/MonsterCtrl.h"
 #include "data/player/Data.h"
-#include "data/player/LocalData.h"
-#include "data/player/StageOutcome.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
 #include "foundation/utils/Commonfun.h"
 #include "foundation/utils/NumberText.h"
-#include "services/analytics/LogEvent.h"
 #include "ui/panels/ItemAward.h"
 #include "ui/panels/ItemEquip.h"
 #include "ui/panels/ItemScroll.h"
@@ -24,15 +20,6 @@
 
 namespace zumzum {
 
-namespace {
-
-// How many of an entry the stage dropped; an entry made by hand stands for one.
-int Dropped(int stageDropCount) {
-    return std::max(1, stageDropCount);
-}
-
-}  // namespace
-
 PanelResult* PanelResult::Create() {
     PanelResult* panel = Commonfun::InstanceStamplet<PanelResult>(kClassName, LayerControl::Overlay);
     s_last = panel;
@@ -42,22 +29,6 @@ PanelResult* PanelResult::Create() {
 PanelResult* PanelResult::Open() {
     PanelResult* panel = s_last.Get();
     return panel != nullptr && !panel->gameObject()->IsDestroyRequested() ? panel : nullptr;
-}
-
-StageOutcome PanelResult::OutcomeOf(const StageResultArgs& args) {
-    StageOutcome outcome;
-    outcome.isPass = args.isPass;
-    outcome.layer = GameData::CurStageLayer - 1;
-    outcome.addExp = args.addExp;
-    outcome.awardList = args.awardList;
-    for (const EquipInfo& item : args.equipList)
-        for (int i = 0; i < Dropped(item.StageDropCount); ++i)
-            if (std::shared_ptr<EquipInfo> one = EquipInfo::NewItem(item.m_Id))
-                outcome.equipList.push_back(one);
-    for (const ScrollInfo& scroll : args.scrollList)
-        for (int i = 0; i < Dropped(scroll.StageDropCount); ++i)
-            outcome.scrollList.push_back(ScrollInfo::Clone(scroll));
-    return outcome;
 }
 
 void PanelResult::SetInit(const StageResultArgs& args) {
@@ -76,14 +47,7 @@ void PanelResult::SetInit(const StageResultArgs& args) {
     const float start = data.ProgressValue();
     Commonfun::SetLabel(expLevelLabel, data.LvDes());
 
-    // Every reason the grant reports is set first, so no earlier screen's reason reaches analytics.
-    data.ChangeTypeGold = ChangeType::LevelWin;
-    data.ChangeTypeDiamond = ChangeType::LevelWin;
-    data.ChangeTypeStone = ChangeType::LevelWin;
-    data.ChangeTypePower = ChangeType::LevelWin;
-    data.ChangeTypeItem = ChangeType::LevelWin;
-    const int winStreakBefore = LocalData::WinStreak();
-    const bool levelled = data.GrantStageOutcome(OutcomeOf(args));
+    const bool levelled = StageSettlement::Grant(args);
 
     if (levelled)
         AniImageFill::Create(expProgress.Get(), start, 1, kFullFillSeconds, kFullFillDelay,
@@ -91,7 +55,6 @@ void PanelResult::SetInit(const StageResultArgs& args) {
     else
         AniImageFill::Create(expProgress.Get(), start, data.ProgressValue(), kFillSeconds, 0);
     CreateResultAwardList(args);
-    SendRecord(args.isPass, winStreakBefore);
 }
 
 void PanelResult::OnExpBarFull() {
@@ -99,18 +62,6 @@ void PanelResult::OnExpBarFull() {
     const Data& data = *Data::Instance();
     Commonfun::SetLabel(expLevelLabel, data.LvDes());
     AniImageFill::Create(expProgress.Get(), 0, data.ProgressValue(), kRefillSeconds, 0);
-}
-
-void PanelResult::SendRecord(bool passed, int winStreakBefore) const {
-    const Data& data = *Data::Instance();
-    const int layers = GameData::CurStageLayer - 1;
-    if (passed)
-        LogEvent::I().Level_Victory(data.HomeLevelIndex, GameData::GetGameDurationTime(), layers,
-                                    GameData::CreateMonsterCount, LocalData::WinStreak(), data.isNewUsed());
-    else
-        LogEvent::I().Level_Fail(data.HomeLevelIndex, GameData::CreateMonsterCount,
-                                 MonsterCtrl::GetResidualMonsterCount(), layers, winStreakBefore,
-                                 data.isNewUsed());
 }
 
 void PanelResult::CreateResultAwardList(const StageResultArgs& args) {

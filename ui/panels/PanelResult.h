@@ -15,8 +15,6 @@
 
 namespace zumzum {
 
-struct StageOutcome;
-
 class PanelResult : public UiPanel<PanelResult> {
   public:
     static constexpr std::string_view kClassName = "PanelResult";
@@ -63,12 +61,8 @@ class PanelResult : public UiPanel<PanelResult> {
     /// Whether the result shown was a pass; nullopt before SetInit.
     std::optional<bool> isPass() const { return m_isPass; }
 
-    /// What the player is given for the stage: every dropped item and scroll counts, not one per kind.
-    static StageOutcome OutcomeOf(const StageResultArgs& args);
-
   private:
     void OnExpBarFull();
-    void SendRecord(bool passed, int winStreakBefore) const;
 
     std::optional<bool> m_isPass;
     static inline engine::Ref<PanelResult> s_last;

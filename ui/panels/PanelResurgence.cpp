@@ -1,5 +1,7 @@
 #include "ui/panels/PanelResurgence.h"
 
+#include <algorithm>
+
 #include "SoundInfo.gen.h"
 #include "battle/board/GameData.h"
 #include "data/player/Data.h"
@@ -49,7 +51,8 @@ void PanelResurgence::StopCountDown() {
 }
 
 void PanelResurgence::UpdateCountDownLabel() {
-    --countDownTime;
+    // Without the settings the offer starts at 0s: the first tick declines it, still reading 0s.
+    countDownTime = std::max(0, countDownTime - 1);
     UpdateLabel();
     if (countDownTime <= 0) Btn_Close();
 }

@@ -1,8 +1,15 @@
 #include "ui/tweens/AniBase.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 
 namespace zumzum {
+
+void AniBase::LogNoTarget(std::string_view tween) {
+    engine::Log::Error(std::string(tween) + ": Create was given no object to animate; no tween runs");
+}
 
 void AniBase::End() {
     if (m_callBack.IsAlive()) m_callBack();

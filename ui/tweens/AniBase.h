@@ -3,6 +3,7 @@
 // drives one property through the timer service in scaled game time, then runs the caller's callback and
 // removes itself. Destroying the object ends the tween silently. Every Create ends with the same five
 // arguments: dur, delay, callBack, curve, isLoop.
+#include <string_view>
 #include <utility>
 
 #include "engine/core/AnimationCurve.h"
@@ -30,16 +31,26 @@ class AniBase : public engine::Behaviour {
     /// Feeds each pass's share of a progress 0..1 over dur seconds to `onShare` (the increment tween).
     void PlayDelta(DelayFunction::FloatDelegate onShare, float dur, float delay, Curve curve, bool isLoop);
 
-    /// Adds a T to `target`'s object with the caller's callback stored; null without a target.
+    /// Adds a T to `target`'s object with the caller's callback stored; null (and one log line naming T)
+    /// without a target.
     template <class T>
     static T* AddTo(const engine::Component* target, Done callBack) {
-        if (target == nullptr) return nullptr;
+        if (target == nullptr) {
+            LogNoTarget(T::kName);
+            return nullptr;
+        }
         T* tween = target->gameObject()->AddComponent<T>();
         tween->m_callBack = std::move(callBack);
         return tween;
     }
 
+    /// The object of a tween's target, or null.
+    static engine::Transform* TransformOf(engine::GameObject* go) {
+        return go != nullptr ? go->transform() : nullptr;
+    }
+
   private:
+    static void LogNoTarget(std::string_view tween);
     Done EndCall() { return Done::bind<&AniBase::End>(this); }
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 // Blends an image's or a text's colour from colour1 to colour2 on all four channels.
+#include <string_view>
+
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Graphic.h"
@@ -11,6 +13,8 @@ namespace zumzum {
 
 class AniColor : public AniValue<AniColor, engine::Graphic> {
   public:
+    /// The name its log lines give.
+    static constexpr std::string_view kName = "AniColor";
     engine::Ref<engine::Image> m_Image;
     engine::Ref<engine::Text> m_Text;
     engine::Color m_color1;
@@ -25,6 +29,11 @@ class AniColor : public AniValue<AniColor, engine::Graphic> {
                        Done callBack = {}, Curve curve = nullptr, bool isLoop = false) {
         if (AniColor* tween = Blend(text, color1, color2, dur, delay, std::move(callBack), curve, isLoop))
             tween->m_Text = text;
+    }
+    /// The graphic it was given, not the object's first one.
+    engine::Graphic* target() const {
+        if (engine::Image* image = m_Image.Get()) return image;
+        return m_Text.Get();
     }
     void Apply(engine::Graphic& on, float value) {
         const auto mix = [value](float from, float to) { return from + (to - from) * value; };

@@ -1,5 +1,7 @@
 #pragma once
 // Moves an object's local position between two given points.
+#include <string_view>
+
 #include "engine/core/GameObject.h"
 #include "ui/tweens/AniVector.h"
 
@@ -7,9 +9,11 @@ namespace zumzum {
 
 class AniLp2Lp : public AniVector<AniLp2Lp> {
   public:
+    /// The name its log lines give.
+    static constexpr std::string_view kName = "AniLp2Lp";
     static void Create(engine::GameObject* go, engine::Vector3 from, engine::Vector3 to, float dur,
                        float delay, Done callBack = {}, Curve curve = nullptr, bool isLoop = false) {
-        Start(go->transform(), from, to, dur, delay, std::move(callBack), curve, isLoop);
+        Start(TransformOf(go), from, to, dur, delay, std::move(callBack), curve, isLoop);
     }
     static void Create(engine::GameObject* go, float x, float y, float z, float x1, float y1, float z1,
                        float dur, float delay, Done callBack = {}, Curve curve = nullptr,

@@ -1,11 +1,15 @@
 #pragma once
 // Moves an object's local position by an offset.
+#include <string_view>
+
 #include "ui/tweens/AniShift.h"
 
 namespace zumzum {
 
 class AniOffect : public AniShift<AniOffect> {
   public:
+    /// The name its log lines give.
+    static constexpr std::string_view kName = "AniOffect";
     static void Create(engine::GameObject* go, engine::Vector3 offset, float dur, float delay,
                        Done callBack = {}, Curve curve = nullptr, bool isLoop = false) {
         Start(go, offset, dur, delay, std::move(callBack), curve, isLoop);

@@ -11,8 +11,8 @@ class AniScaleBase : public AniValue<Self, engine::Transform> {
   public:
     static void Create(engine::GameObject* go, float start, float end, float dur, float delay,
                        AniBase::Done callBack = {}, AniBase::Curve curve = nullptr, bool isLoop = false) {
-        AniScaleBase::Start(go != nullptr ? go->transform() : nullptr, start, end, dur, delay,
-                            std::move(callBack), curve, isLoop);
+        AniScaleBase::Start(AniBase::TransformOf(go), start, end, dur, delay, std::move(callBack), curve,
+                            isLoop);
     }
 };
 

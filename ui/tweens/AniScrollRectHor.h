@@ -1,5 +1,7 @@
 #pragma once
 // Drives a scroll view's horizontal normalized position.
+#include <string_view>
+
 #include "engine/ui/ScrollRect.h"
 #include "ui/tweens/AniValue.h"
 
@@ -7,6 +9,8 @@ namespace zumzum {
 
 class AniScrollRectHor : public AniValue<AniScrollRectHor, engine::ScrollRect> {
   public:
+    /// The name its log lines give.
+    static constexpr std::string_view kName = "AniScrollRectHor";
     static void Create(engine::ScrollRect* target, float start, float end, float dur, float delay,
                        Done callBack = {}, Curve curve = nullptr, bool isLoop = false) {
         Start(target, start, end, dur, delay, std::move(callBack), curve, isLoop);

@@ -17,7 +17,7 @@ class AniShift : public AniBase {
   protected:
     static void Start(engine::GameObject* go, engine::Vector3 offset, float dur, float delay, Done callBack,
                       Curve curve, bool isLoop) {
-        Self* tween = AddTo<Self>(go != nullptr ? go->transform() : nullptr, std::move(callBack));
+        Self* tween = AddTo<Self>(TransformOf(go), std::move(callBack));
         if (tween == nullptr) return;
         tween->m_offset = offset;
         tween->PlayDelta(DelayFunction::FloatDelegate::bind<&AniShift::MyUpdata>(tween), dur, delay, curve,

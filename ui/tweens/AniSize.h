@@ -1,5 +1,7 @@
 #pragma once
 // Resizes an object's UI rect between two sizes.
+#include <string_view>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -10,6 +12,8 @@ namespace zumzum {
 
 class AniSize : public AniValue<AniSize, engine::RectTransform> {
   public:
+    /// The name its log lines give.
+    static constexpr std::string_view kName = "AniSize";
     engine::Vector2 m_start;
     engine::Vector2 m_end;
     engine::Ref<engine::RectTransform> m_rectTransform;

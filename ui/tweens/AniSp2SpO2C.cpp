@@ -7,8 +7,8 @@ namespace zumzum {
 
 void AniSp2SpO2C::Create(engine::GameObject* go, engine::Transform* target, float dur, float delay,
                          Done callBack, Curve curve, bool isLoop) {
-    if (go == nullptr) return;
-    Start(go, ScreenOffset(*go, target), dur, delay, std::move(callBack), curve, isLoop);
+    Start(go, go != nullptr ? ScreenOffset(*go, target) : engine::Vector3{}, dur, delay, std::move(callBack),
+          curve, isLoop);
 }
 
 engine::Vector3 AniSp2SpO2C::ScreenOffset(const engine::GameObject& go, engine::Transform* target) {

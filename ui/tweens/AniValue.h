@@ -12,7 +12,7 @@ namespace zumzum {
 template <class Self, class Target>
 class AniValue : public AniBase {
   protected:
-    /// The target of the property, found on the tween's own object.
+    /// The target of the property, found on the tween's own object (a member may name its own).
     Target* target() const {
         if constexpr (std::is_same_v<Target, engine::Transform>)
             return transform();
@@ -34,7 +34,8 @@ class AniValue : public AniBase {
 
   private:
     void MyUpdata(float value) {
-        if (Target* on = target()) static_cast<Self*>(this)->Apply(*on, value);
+        Self* self = static_cast<Self*>(this);
+        if (Target* on = self->target()) self->Apply(*on, value);
     }
 };
 

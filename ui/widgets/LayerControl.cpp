@@ -12,6 +12,10 @@ void LayerControl::Awake() {
     Tips = m_Tips;
     Loading = m_Loading;
     Overlay = m_Overlay;
+    for (engine::Ref<engine::Transform>* root :
+         {&Zero, &LayerGameUI, &LayerWindowUIBottom, &LayerGameUITop, &LayerWindowLeftBottom, &Overlay,
+          &LayerWindowUI, &Loading, &Tips})
+        if (engine::Transform* alive = root->Get()) alive->SetAsLastSibling();
 }
 
 }  // namespace zumzum

@@ -1,6 +1,9 @@
 #pragma once
 // The nine UI layer roots. The scene sets the instance fields; on waking, the component copies them into the
-// statics that every other part of the game reads.
+// statics that every other part of the game reads and puts the roots in their one drawing order, bottom to
+// top: Zero, LayerGameUI (home pages), LayerWindowUIBottom, LayerGameUITop (the bars), LayerWindowLeftBottom,
+// Overlay (the battle's display and its panels), LayerWindowUI (pop-ups that dim what is under them, the
+// revive offer among them, and fly icons), Loading (the loading bars), Tips (toasts, above everything).
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -31,6 +34,7 @@ class LayerControl : public engine::Behaviour {
     static inline engine::Ref<engine::Transform> Overlay;
 
   protected:
+    /// Publishes the roots and orders them for drawing (later siblings draw over earlier ones).
     void Awake() override;
 };
 

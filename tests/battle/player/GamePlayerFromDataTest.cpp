@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../../data/player/DataFixture.h"
+#include "battle/board/GameData.h"
 #include "battle/player/GamePlayer.h"
 #include "battle/player/PlayerCtrl.h"
 
@@ -51,7 +52,7 @@ TEST_F(GamePlayerFromDataTest, TheAvatarBuildsItsStatsOnFirstUseAndAgainAfterLea
     avatar->SetHP(1);
     FullTracks();
     EXPECT_EQ(avatar->HP(), 1) << "kept for the rest of the scene";
-    avatar->ClearDataExitGame();
+    GameData::ClearOnExitScene();  // the battle scene is left
     EXPECT_EQ(avatar->HP(), data().TotalHP());
     EXPECT_GT(avatar->HP(), fresh);
 }

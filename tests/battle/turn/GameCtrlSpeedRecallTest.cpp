@@ -1,4 +1,5 @@
-// The speed-up after a launch and the recall timer of the ball phase, in scaled time.
+// The speed-up after a launch and the recall of the ball phase: balls in flight are called back after 15
+// ticks of scaled time without a combo.
 #include <algorithm>
 #include <string>
 #include <tuple>
@@ -15,6 +16,14 @@ class SpeedRecallTest : public TurnTest {
         Enter(Layout(3, {Layer({{kSlime}}), Layer({{kSlime}})}));
     }
     bool RecallRunning() const { return ctrl->_returnBackBall.id() != 0; }
+    /// A ball shot and still in flight, with the launch's speed-up called off so the ticks keep their length.
+    void BallInFlight() {
+        ctrl->LanuchBall({0, 1});
+        Seconds(0.2f);
+        ctrl->ResetSpeed();
+        ASSERT_TRUE(Flying());
+    }
+    static bool Flying() { return !BallSystem::Instance()->GetBallsPos().empty(); }
 };
 
 TEST_F(SpeedRecallTest, TheGameDoublesItsSpeedBallMoveSpeedSecondsAfterTheLaunch) {
@@ -37,30 +46,39 @@ TEST_F(SpeedRecallTest, ATurnShorterThanBallMoveSpeedNeverSpeedsUp) {
 }
 
 TEST_F(SpeedRecallTest, BallsAreRecalledAfterFifteenTicksWithoutACombo) {
+    BallInFlight();
     ctrl->UpdateTriggerBackBall();
     Seconds(14.9f);
     EXPECT_TRUE(RecallRunning());
+    EXPECT_TRUE(Flying());
     Seconds(0.2f);
     EXPECT_FALSE(RecallRunning());
+    EXPECT_FALSE(Flying()) << "the balls were called back";
 }
 
 TEST_F(SpeedRecallTest, AComboAtTickFourteenStartsTheCountAgain) {
+    BallInFlight();
     ctrl->UpdateTriggerBackBall();
     Seconds(14.2f);
     GEM::instance()->OnEvent(GameEventEnum::ComboUpdate, 1);
     Seconds(14.7f);
     EXPECT_TRUE(RecallRunning());
+    EXPECT_TRUE(Flying()) << "no recall at the first count's end";
     Seconds(0.4f);
     EXPECT_FALSE(RecallRunning());
+    EXPECT_FALSE(Flying()) << "the balls were called back";
 }
 
 TEST_F(SpeedRecallTest, UnderTheSpeedUpATickLastsHalfASecond) {
+    BallInFlight();
     ctrl->StartSpeed();
     ctrl->UpdateTriggerBackBall();
     Seconds(7.4f);
     EXPECT_TRUE(RecallRunning());
+    EXPECT_TRUE(Flying());
     Seconds(0.2f);
     EXPECT_FALSE(RecallRunning());
+    EXPECT_FALSE(Flying()) << "the balls were called back";
 }
 
 TEST_F(SpeedRecallTest, TheEndOfTheBallPhaseStopsTheRecallTimer) {

@@ -16,6 +16,7 @@
 #include "foundation/timers/DelayFunction.h"
 #include "support/LocalDataScope.h"
 #include "support/TestAdsBridge.h"
+#include "ui/panels/BattlePanels.h"
 #include "ui/panels/PanelResurgence.h"
 
 namespace zumzum::test {
@@ -30,6 +31,7 @@ class TurnTest : public SpawnTest {
 
     void SetUp() override {
         SpawnTest::SetUp();
+        BattleScreens::Use(&BattlePanels::Shared());
         engine::GameObject::Create("DelayFunction")->AddComponent<DelayFunction>();
         config = GameData::gameConfig();
         ASSERT_NE(config, nullptr);
@@ -48,6 +50,7 @@ class TurnTest : public SpawnTest {
         config->batmanAtkTime = saved[1];
         config->bossAtkTime = saved[2];
         engine::Time::SetTimeScale(1);
+        BattleScreens::Use(nullptr);
         SpawnTest::TearDown();
     }
     /// Enters a layout as a stage entry does, then lets its first turn start.

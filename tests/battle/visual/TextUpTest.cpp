@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/BattleScreens.h"
 #include "battle/visual/SceneAnimComponents.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/UiComponentRegistration.h"
 #include "foundation/resources/ResourceFixture.h"
 #include "support/LogCapture.h"
-#include "ui/widgets/LayerControl.h"
 
 namespace zumzum {
 namespace {
@@ -66,6 +66,13 @@ TEST_F(TextUpTest, TheRiseFollowsRealTimeWhileTheGameIsPaused) {
     EXPECT_FLOAT_EQ(self->transform()->localPosition().y, 400);
 }
 
+// Screens whose rising texts go on one layer.
+class RisingTextScreens : public BattleScreens {
+  public:
+    engine::Transform* RisingTextLayer() override { return layer; }
+    engine::Transform* layer = nullptr;
+};
+
 class TextUpTemplateTest : public test::ResourceTest {
   protected:
     void SetUp() override {
@@ -73,17 +80,19 @@ class TextUpTemplateTest : public test::ResourceTest {
         BuiltInResources::UseRoot(engine::ResourceStore::DefaultRoot());
         engine::RegisterUiComponents();
         RegisterSceneAnimComponents();
+        BattleScreens::Use(&screens);
     }
     void TearDown() override {
-        LayerControl::LayerWindowUI = nullptr;
+        BattleScreens::Use(nullptr);
         ResourceTest::TearDown();
     }
+    RisingTextScreens screens;
 };
 
-TEST_F(TextUpTemplateTest, CreateMakesOneFromTheTemplateOnTheWindowLayer) {
+TEST_F(TextUpTemplateTest, CreateMakesOneFromTheTemplateOnTheScreensRisingTextLayer) {
     engine::Transform* layer =
         engine::GameObject::CreateWith<engine::RectTransform>("LayerWindowUI")->transform();
-    LayerControl::LayerWindowUI = layer;
+    screens.layer = layer;
     test::LogCapture log;
     TextUp* made = TextUp::Create();
     ASSERT_NE(made, nullptr);

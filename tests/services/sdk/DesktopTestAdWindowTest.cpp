@@ -13,7 +13,7 @@
 #include "services/sdk/desktop/DesktopTestAd.h"
 #include "support/LitShare.h"
 #include "support/UiDriver.h"
-#include "tests/battle/scene/StageWindowFixture.h"
+#include "tests/startup/scene/StageWindowFixture.h"
 #include "ui/panels/PanelResurgence.h"
 
 namespace zumzum::test {

@@ -13,8 +13,8 @@ namespace {
 
 class ItemTipsTest : public UiFixture {
   protected:
-    static int ToastCount() { return LayerControl::Overlay->childCount(); }
-    static engine::Transform* Toast(int index) { return LayerControl::Overlay->GetChild(index); }
+    static int ToastCount() { return LayerControl::Tips->childCount(); }
+    static engine::Transform* Toast(int index) { return LayerControl::Tips->GetChild(index); }
 };
 
 TEST_F(ItemTipsTest, AToastRunsInRealTimeAtAnyTimeScale) {

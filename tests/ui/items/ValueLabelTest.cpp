@@ -13,6 +13,7 @@
 #include "foundation/events/DispathMethod.h"
 #include "support/UiDriver.h"
 #include "tests/ui/UiFixture.h"
+#include "ui/items/ItemUpdataGold.h"
 #include "ui/items/ItemUpdataGoldHL.h"
 #include "ui/panels/ItemTopBar.h"
 
@@ -87,12 +88,22 @@ TEST_F(ValueLabelTest, ALabelReadsTheDataOnTheBroadcastAndIgnoresThePayload) {
     EXPECT_EQ(TextOf("Slot2/ItemGold/Count"), "10");
 }
 
-TEST_F(ValueLabelTest, ADestroyedLabelHearsNoMore) {
-    engine::Object::Destroy(Node("Slot2/ItemGold"));
+// A gold label that shows its listener.
+class GoldLabelProbe : public ItemUpdataGold {
+  public:
+    using ItemUpdataGold::Listener;
+};
+
+TEST_F(ValueLabelTest, ADestroyedLabelTakesItsListenerOffTheBus) {
+    engine::GameObject* go = engine::GameObject::CreateWith<engine::RectTransform>("Gold");
+    go->AddComponent<engine::Text>();
+    const DispathMethod::MethodDelgate listener = go->AddComponent<GoldLabelProbe>()->Listener();
+    ASSERT_TRUE(DispathMethod::hasFun(ItemUpdataGold::Updata, listener));
+    engine::Object::Destroy(go);
     Step();
+    EXPECT_FALSE(DispathMethod::hasFun(ItemUpdataGold::Updata, listener)) << "removed, not left to a post";
     data().SetGold(77);
-    EXPECT_EQ(Node("Slot2/ItemGold"), nullptr);
-    EXPECT_EQ(TextOf("Slot3/ItemDiamond/Count"), Commonfun::Num2String(data().Diamond()));
+    EXPECT_EQ(TextOf(kGoldCount), "77") << "the other labels still hear";
 }
 
 TEST_F(ValueLabelTest, OneChangePulsesOnceAndAPausedGameHoldsThePulseButNotTheText) {

@@ -1,9 +1,12 @@
 // The lift listener raises its object over the rest on the guide event and puts it back as it was.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/events/DispathMethod.h"
 #include "support/EngineTest.h"
 #include "ui/layout/LayerEventManager.h"
 
@@ -74,17 +77,32 @@ TEST_F(LayerEventManagerTest, ALiftRightAfterARestoreInTheSameFrameStillLeavesAC
     EXPECT_EQ(canvas->sortingOrder(), 30);
 }
 
-TEST_F(LayerEventManagerTest, NoDefaultEventIsHeardAndNothingAfterDestruction) {
+// A manager that shows its listener.
+class LayerEventProbe : public LayerEventManager {
+  public:
+    using LayerEventManager::Listener;
+};
+
+TEST_F(LayerEventManagerTest, NoDefaultEventIsHeardAndDestructionTakesTheListenerOffTheBus) {
     GameObject* unlisted = Target(false, LayerEvent::EventDef);
     GameObject* go = Target(false);
     LayerEventManager::Send(LayerEvent::EventDef, true);
     EXPECT_EQ(unlisted->GetComponent<Canvas>(), nullptr);
     EXPECT_EQ(go->GetComponent<Canvas>(), nullptr);
 
-    engine::Object::Destroy(go->GetComponent<LayerEventManager>());
+    GameObject* probed = GameObject::CreateWith<engine::RectTransform>("Probed");
+    probed->SetActive(false);
+    auto* probe = probed->AddComponent<LayerEventProbe>();
+    probe->m_Event = LayerEvent::引导中;
+    probed->SetActive(true);
+    const DispathMethod::MethodDelgate listener = probe->Listener();
+    const std::string event(ToString(LayerEvent::引导中));
+    ASSERT_TRUE(DispathMethod::hasFun(event, listener));
+    engine::Object::Destroy(probe);
     Frames(1);
+    EXPECT_FALSE(DispathMethod::hasFun(event, listener)) << "removed at destruction, not left to a post";
     LayerEventManager::Send(LayerEvent::引导中, true);
-    EXPECT_EQ(go->GetComponent<Canvas>(), nullptr);
+    EXPECT_EQ(probed->GetComponent<Canvas>(), nullptr);
 }
 
 }  // namespace

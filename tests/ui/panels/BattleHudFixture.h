@@ -6,12 +6,13 @@
 #include "battle/GameCtrl.h"
 #include "battle/balls/BallSystem.h"
 #include "battle/board/GameData.h"
-#include "battle/scene/BattleScene.h"
 #include "data/player/LocalData.h"
 #include "engine/core/Random.h"
 #include "engine/time/Time.h"
 #include "foundation/events/GEM.h"
+#include "startup/BattleScene.h"
 #include "tests/ui/UiFixture.h"
+#include "ui/panels/BattlePanels.h"
 #include "ui/panels/PanelGame.h"
 
 namespace zumzum::test {
@@ -36,7 +37,7 @@ class BattleHudTest : public UiFixture {
         engine::Time::SetTimeScale(1);
         UiFixture::TearDown();
     }
-    PanelGame& hud() const { return *ctrl->gameUI; }
+    PanelGame& hud() const { return *BattlePanels::Shared().Hud(); }
 
     GameCtrl* ctrl = nullptr;
 };

@@ -10,7 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/events/GEM.h"
-#include "tests/battle/scene/StageWindowFixture.h"
+#include "tests/startup/scene/StageWindowFixture.h"
+#include "ui/panels/BattlePanels.h"
 #include "ui/panels/PanelGame.h"
 
 namespace zumzum::test {
@@ -27,7 +28,7 @@ class BattleHudScreenshotTest : public StageWindowFixture {
     void SetUp() override {
         StageWindowFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        ASSERT_NE(ctrl->gameUI, nullptr);
+        ASSERT_NE(BattlePanels::Shared().Hud(), nullptr);
     }
 
     static PixelRect OnScreen(const engine::Component& element) {
@@ -55,7 +56,7 @@ class BattleHudScreenshotTest : public StageWindowFixture {
 };
 
 TEST_F(BattleHudScreenshotTest, ThePauseButtonTheBallCountAndADamageTextAreDrawnOverTheBattle) {
-    PanelGame& hud = *ctrl->gameUI;
+    PanelGame& hud = *BattlePanels::Shared().Hud();
     GEM::instance()->OnEvent(GameEventEnum::DamageFlyText, DamageFlyArgs{2, "-128", {0, 300}});
     Frames(12);  // 0.2 s: the count faded in, the text popped to full size
 

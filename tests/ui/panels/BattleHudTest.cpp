@@ -9,17 +9,17 @@
 #include "engine/ui/Text.h"
 #include "support/UiDriver.h"
 #include "tests/ui/panels/BattleHudFixture.h"
+#include "ui/panels/BattlePanels.h"
 #include "ui/panels/PanelPause.h"
 
 namespace zumzum::test {
 namespace {
 
 TEST_F(BattleHudTest, TheDisplayIsMadeWithThePoolsAndClosesWhenTheBattleIsLeft) {
-    ASSERT_NE(ctrl->gameUI, nullptr);
-    EXPECT_EQ(hud().transform()->parent(), LayerControl::LayerGameUI.Get())
-        << "under pop-ups and loading bars";
+    ASSERT_NE(BattlePanels::Shared().Hud(), nullptr);
+    EXPECT_EQ(hud().transform()->parent(), LayerControl::Overlay.Get());
     EXPECT_EQ(ctrl->btn_pause, hud().btn_pause.Get());
-    engine::Ref<PanelGame> shown = ctrl->gameUI;
+    engine::Ref<PanelGame> shown = BattlePanels::Shared().Hud();
     ctrl->OnExitGameScene();
     Step(6);
     EXPECT_EQ(shown, nullptr) << "closed with the scene";

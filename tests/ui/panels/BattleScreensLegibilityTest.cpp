@@ -18,7 +18,8 @@
 #include "SkillConfigInfo.gen.h"
 #include "battle/GameCtrl.h"
 #include "battle/board/GameData.h"
-#include "battle/scene/BattleScene.h"
+#include "startup/BattleScene.h"
+#include "ui/panels/BattlePanels.h"
 #include "data/player/Data.h"
 #include "data/player/LocalData.h"
 #include "engine/core/FindObjects.h"
@@ -192,8 +193,8 @@ TEST_F(BattleScreensLegibilityTest, TheReviveSaysWhatItGivesInsideItsFrame) {
     EXPECT_EQ(TextAt(*revive, "btn_close/Label"), "No thanks");
     Shot("revive", {{Part(*revive, "Frame"), revive->transform()}});
     // The battle's pause button sits under the offer's backdrop, as under the loading bars.
-    ASSERT_NE(ctrl->gameUI, nullptr);
-    const engine::Transform* hudLayer = ctrl->gameUI->transform()->parent();
+    ASSERT_NE(BattlePanels::Shared().Hud(), nullptr);
+    const engine::Transform* hudLayer = BattlePanels::Shared().Hud()->transform()->parent();
     for (const engine::Transform* above : {LayerControl::LayerWindowUI.Get(), LayerControl::Loading.Get()})
         EXPECT_LT(hudLayer->GetSiblingIndex(), above->GetSiblingIndex());
 }

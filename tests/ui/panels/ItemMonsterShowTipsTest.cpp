@@ -11,6 +11,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/time/Time.h"
 #include "tests/ui/UiFixture.h"
+#include "ui/panels/BattlePanels.h"
 
 namespace zumzum::test {
 namespace {
@@ -20,10 +21,12 @@ class ItemMonsterShowTipsTest : public UiFixture {
     void SetUp() override {
         UiFixture::SetUp();
         GameData::showedMonsterDetailsList.clear();
+        BattleScreens::Use(&BattlePanels::Shared());  // the battle's tips reach the screen through it
         parent = UiDriver::AddRect(canvas, "monsterShowTipsParent", {1080, 1920})->transform();
     }
     void TearDown() override {
         GameData::showedMonsterDetailsList.clear();
+        BattleScreens::Use(nullptr);
         engine::Time::SetTimeScale(1);
         UiFixture::TearDown();
     }

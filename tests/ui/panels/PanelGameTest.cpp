@@ -10,6 +10,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "foundation/events/GEM.h"
+#include "support/LogCapture.h"
 #include "tests/ui/UiFixture.h"
 
 namespace zumzum::test {
@@ -123,12 +124,14 @@ TEST_F(PanelGameTest, ARowMissingFromTheColourTableShowsThePlainText) {
     EXPECT_EQ(TextOf(Shown()[0])->text(), "MISS");
 }
 
-TEST_F(PanelGameTest, TheDisplayHearsNoMoreTextsOnceDestroyed) {
+TEST_F(PanelGameTest, TheDisplayTakesItsListenerOffTheBusWhenDestroyed) {
     engine::Object::Destroy(hud->gameObject());
     Step();
+    LogCapture log;
     Post(1, "-1", {});  // must not reach the freed display
     Step();
     EXPECT_EQ(LayerControl::Overlay->childCount(), 0);
+    EXPECT_FALSE(log.Contains("gateList[i].Target == null")) << "no listener was left for the bus to drop";
 }
 
 TEST_F(PanelGameTest, TheBallCountMovesAndFades) {

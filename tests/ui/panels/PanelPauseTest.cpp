@@ -1,6 +1,7 @@
 // Pause and quit in a running battle: the pause freezes the game and gives back the time scale it found,
 // Home asks first, Leave goes home through the two-step bar; the skills taken show their tooltips, and one
 // button switches music and effects together.
+#include "ui/panels/BattlePanels.h"
 #include "ui/panels/PanelPause.h"
 
 #include <gtest/gtest.h>
@@ -154,7 +155,7 @@ TEST_F(PanelPauseTest, LeavingEndsTheBattleOnTheBarsFirstTickAndBuildsTheHomeOnI
     ASSERT_NE(Pause(2), nullptr);
     ASSERT_TRUE(TapButton(std::string(kPause) + "/Window/Btn_Home"));
     const engine::Ref<GameCtrl> battle = ctrl;
-    const engine::Ref<PanelGame> display = ctrl->gameUI;
+    const engine::Ref<PanelGame> display = BattlePanels::Shared().Hud();
     ASSERT_TRUE(
         TapButton(std::string(kQuit) + "/Window/Btn_Exit"));  // the bar's first tick runs in this frame
     EXPECT_EQ(engine::Time::timeScale(), 1);

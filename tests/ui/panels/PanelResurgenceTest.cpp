@@ -61,6 +61,20 @@ TEST_F(PanelResurgenceTest, TheCountdownReadsEachSecondAndDeclinesOnTheTickThatR
     EXPECT_TRUE(revived.empty());
 }
 
+TEST_F(PanelResurgenceTest, WithoutACountdownSettingTheOfferReadsZeroAndDeclinesOnItsFirstTick) {
+    config->resurgenceCountDownTime = 0;  // what missing settings give
+    PanelResurgence* bare = PanelResurgence::Create();
+    ASSERT_NE(bare, nullptr);
+    int bareDeclines = 0;
+    bare->onDeclined = [&bareDeclines] { ++bareDeclines; };
+    bare->SetInit();
+    EXPECT_EQ(bare->countDownLabel->text(), "0s");
+    Seconds(1);
+    EXPECT_EQ(bare->countDownLabel->text(), "0s") << "never past zero";
+    EXPECT_EQ(bare->countDownTime, 0);
+    EXPECT_EQ(bareDeclines, 1);
+}
+
 TEST_F(PanelResurgenceTest, TheCountdownRunsInGameTime) {
     engine::Time::SetTimeScale(2);
     Seconds(1);

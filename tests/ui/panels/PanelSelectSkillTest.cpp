@@ -11,9 +11,12 @@
 #include "SkillConfigInfo.gen.h"
 #include "battle/board/GameData.h"
 #include "data/settings/GameSceneConfig.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "support/LogCapture.h"
 #include "tests/ui/panels/PickPanelFixture.h"
+#include "ui/panels/ItemScrollSkill.h"
 
 namespace zumzum::test {
 namespace {
@@ -226,6 +229,25 @@ TEST_F(PanelSelectSkillTest, AVideoAnswerAfterThePickChangesNothing) {
     Step(6);
     EXPECT_EQ(panel.Get(), nullptr);
     EXPECT_EQ(picked.size(), 1u);
+}
+
+TEST_F(PanelSelectSkillTest, AReelWhoseIconModelHasNoRectIsOneLineAndStillStopsToBePicked) {
+    engine::GameObject* go = engine::GameObject::CreateWith<engine::RectTransform>("ItemSkillScroll");
+    auto* reel = go->AddComponent<ItemScrollSkill>();
+    reel->item_icon = engine::GameObject::Create("item_icon", go->transform());  // no RectTransform
+    reel->skillIconParent =
+        engine::GameObject::CreateWith<engine::RectTransform>("strip", go->transform())->transform();
+    reel->btn_select = engine::GameObject::CreateWith<engine::RectTransform>("btn", go->transform())
+                           ->AddComponent<engine::Button>();
+    std::vector<SkillConfigInfo*> skills = SkillConfigInfo::GetAllInfo(1);
+    skills.resize(2);
+    LogCapture log;
+    ASSERT_NO_THROW(reel->SetInit(skills, 0.2f, 0, {}));
+    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_TRUE(log.Contains("ItemSkillScroll: item_icon"));
+    Step(10);
+    EXPECT_TRUE(reel->IsStopped()) << "the player can still pick it";
+    EXPECT_EQ(reel->info, skills.back());
 }
 
 }  // namespace

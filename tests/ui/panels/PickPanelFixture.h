@@ -32,10 +32,10 @@ class PickPanelFixture : public UiFixture {
         UiFixture::TearDown();
     }
 
-    /// The texts of the toasts now on the overlay layer.
+    /// The texts of the toasts now on their layer.
     static std::vector<std::string> Toasts() {
         std::vector<std::string> texts;
-        for (ItemTips* toast : LayerControl::Overlay->gameObject()->GetComponentsInChildren<ItemTips>())
+        for (ItemTips* toast : LayerControl::Tips->gameObject()->GetComponentsInChildren<ItemTips>())
             texts.push_back(toast->m_Des->text());
         return texts;
     }

@@ -14,7 +14,7 @@
 #include "foundation/events/GEM.h"
 #include "support/LitShare.h"
 #include "support/TestAdsBridge.h"
-#include "tests/battle/scene/StageWindowFixture.h"
+#include "tests/startup/scene/StageWindowFixture.h"
 #include "ui/panels/PanelResurgence.h"
 #include "ui/panels/PanelSelectSkill.h"
 #include "ui/widgets/LayerControl.h"

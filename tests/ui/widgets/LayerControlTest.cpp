@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "support/EngineTest.h"
 
@@ -47,6 +50,33 @@ TEST_F(LayerControlTest, WakingPublishesTheNineRootsTheSceneSet) {
     engine::Object::Destroy(canvas);
     Frames(1);
     EXPECT_EQ(LayerControl::LayerGameUI, nullptr) << "a freed root reads as null";
+}
+
+TEST_F(LayerControlTest, WakingDrawsTheRootsInOneOrderWithDimmingPopUpsOverTheDisplayAndToastsOnTop) {
+    engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+    canvas->SetActive(false);
+    auto* layers = canvas->AddComponent<LayerControl>();
+    // Made in the fields' order, which is not the drawing order.
+    const std::pair<engine::Ref<engine::Transform>*, const char*> fields[] = {
+        {&layers->m_Zero, "Zero"},
+        {&layers->m_LayerWindowUI, "LayerWindowUI"},
+        {&layers->m_LayerGameUI, "LayerGameUI"},
+        {&layers->m_LayerGameUITop, "LayerGameUITop"},
+        {&layers->m_LayerWindowUIBottom, "LayerWindowUIBottom"},
+        {&layers->m_LayerWindowLeftBottom, "LayerWindowLeftBottom"},
+        {&layers->m_Tips, "Tips"},
+        {&layers->m_Loading, "Loading"},
+        {&layers->m_Overlay, "Overlay"},
+    };
+    for (const auto& [field, name] : fields)
+        *field = engine::GameObject::Create(name, canvas->transform())->transform();
+    canvas->SetActive(true);
+    std::vector<std::string> drawn;
+    for (int i = 0; i < canvas->transform()->childCount(); ++i)
+        drawn.push_back(canvas->transform()->GetChild(i)->gameObject()->name());
+    EXPECT_EQ(drawn, (std::vector<std::string>{"Zero", "LayerGameUI", "LayerWindowUIBottom", "LayerGameUITop",
+                                               "LayerWindowLeftBottom", "Overlay", "LayerWindowUI", "Loading",
+                                               "Tips"}));
 }
 
 }  // namespace

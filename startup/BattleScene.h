@@ -1,7 +1,8 @@
 #pragma once
 // The battle's scene, built one way for the window and the autoplay: the timer host, the UI canvas with its
-// nine layer roots, the world camera over the battle, the battle root tagged "GameCanvas" at its small root
-// scale with the "GameScene" under it, and the avatar under "playerParent".
+// nine layer roots and the battle's panels as its screens, the world camera over the battle, the battle root
+// tagged "GameCanvas" at its small root scale with the "GameScene" under it, and the avatar under
+// "playerParent".
 #include <string_view>
 
 namespace zumzum {
@@ -20,7 +21,8 @@ class BattleScene {
 
     /// The UI canvas with its nine layer roots, unless the layer roots are set.
     static void AddUiCanvas();
-    /// Builds what the scene still lacks; the battle's controller, or null (logged) when it cannot be built.
+    /// Builds what the scene still lacks and hands the battle its panels; the battle's controller, or null
+    /// (logged) when it cannot be built.
     static GameCtrl* Build();
     /// Enters that stage on a built scene: the parents handed out, the pools filled, the stage loaded.
     static void EnterStage(GameCtrl& ctrl, int stage);

@@ -1,6 +1,6 @@
 // The autoplay's watchdog over a flight: it recalls only after a quiet spell of its patience with the balls
 // out, so a flight that keeps scoring (a ball circling over a tough boss) is left to the game's own rules.
-#include "battle/autoplay/FlightWatchdog.h"
+#include "startup/autoplay/FlightWatchdog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,19 +1,19 @@
 // The battle's scene as the window and the autoplay build it from the shipped templates: the layer roots of
 // the UI canvas in their drawing order, the camera over the battle root, the avatar, and the touch pad's
 // canvas lifted out of the scaled root and gone with the controller.
-#include "battle/scene/BattleScene.h"
+#include "startup/BattleScene.h"
 
 #include <gtest/gtest.h>
 
 #include "battle/GameCtrl.h"
 #include "battle/player/PlayerCtrl.h"
-#include "battle/scene/SceneFixture.h"
 #include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/WorldCanvas.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/timers/DelayFunction.h"
+#include "startup/scene/SceneFixture.h"
 #include "ui/widgets/LayerControl.h"
 
 namespace zumzum::test {
@@ -21,7 +21,7 @@ namespace {
 
 class BattleSceneTest : public SceneFixture {};
 
-TEST_F(BattleSceneTest, BuildsTheLayerRootsInTheirDrawingOrderWithOverlayOnTop) {
+TEST_F(BattleSceneTest, BuildsTheLayerRootsInTheirDrawingOrderWithDimmingPopUpsOverTheDisplayAndToastsOnTop) {
     ASSERT_NE(BattleScene::Build(), nullptr);
     const engine::Ref<engine::Transform>* roots[] = {
         &LayerControl::Zero,
@@ -29,10 +29,10 @@ TEST_F(BattleSceneTest, BuildsTheLayerRootsInTheirDrawingOrderWithOverlayOnTop) 
         &LayerControl::LayerWindowUIBottom,
         &LayerControl::LayerGameUITop,
         &LayerControl::LayerWindowLeftBottom,
-        &LayerControl::LayerWindowUI,
-        &LayerControl::Tips,
-        &LayerControl::Loading,
         &LayerControl::Overlay,
+        &LayerControl::LayerWindowUI,
+        &LayerControl::Loading,
+        &LayerControl::Tips,
     };
     engine::Transform* canvas = LayerControl::Overlay->parent();
     ASSERT_NE(canvas, nullptr);

@@ -1,4 +1,4 @@
-#include "battle/scene/BattleScene.h"
+#include "startup/BattleScene.h"
 
 #include <string>
 
@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/resources/LoadManager.h"
 #include "foundation/timers/DelayFunction.h"
+#include "ui/panels/BattlePanels.h"
 #include "ui/widgets/LayerControl.h"
 
 namespace zumzum {
@@ -61,6 +62,7 @@ void BattleScene::AddUiCanvas() {
 GameCtrl* BattleScene::Build() {
     AddTimers();
     AddUiCanvas();
+    BattleScreens::Use(&BattlePanels::Shared());
     AddCamera();
     AddBattleRoot();
     GameCtrl* ctrl = GameCtrl::Instance();

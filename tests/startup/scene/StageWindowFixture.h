@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "battle/GameCtrl.h"
-#include "battle/scene/BattleScene.h"
 #include "data/player/LocalData.h"
 #include "engine/core/Random.h"
+#include "startup/BattleScene.h"
 #include "support/GameWindowTest.h"
 #include "support/LocalDataScope.h"
 

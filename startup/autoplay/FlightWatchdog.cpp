@@ -1,4 +1,4 @@
-#include "battle/autoplay/FlightWatchdog.h"
+#include "startup/autoplay/FlightWatchdog.h"
 
 namespace zumzum {
 

@@ -2,7 +2,7 @@
 // seed names once stopped, takes the revive by diamonds on an odd seed (giving the diamonds it lacks) and
 // declines on an even one, and reads the result off the result panel; and the whole headless run of stage 1
 // on a fresh store, which goes through the tutorial to its last step and stores what the panel granted.
-#include "battle/autoplay/AutoplayPanels.h"
+#include "startup/autoplay/AutoplayPanels.h"
 
 #include <gtest/gtest.h>
 
@@ -62,24 +62,29 @@ TEST_F(AutoplayPanelsTest, ThePickTakesTheReelTheSeedNamesOnceItHasStopped) {
     }
 }
 
-TEST_F(AutoplayPanelsTest, AnOddSeedRevivesByDiamondsGivingThemFirstAndAnEvenOneDeclines) {
+TEST_F(AutoplayPanelsTest, AnOddSeedRevivesByDiamondsItHasOrOnATestStoreIsGivenAndOtherwiseDeclines) {
     struct Case {
         uint32_t seed;
+        bool testStore;
         int diamonds;
         std::vector<eResurgenceType> revives;
         int declines;
         int diamondsAfter;
     };
-    for (const Case& c : {Case{3, 0, {eResurgenceType::eDiamond}, 0, 0},
-                          Case{3, 150, {eResurgenceType::eDiamond}, 0, 50}, Case{4, 150, {}, 1, 150}}) {
-        SCOPED_TRACE(c.seed);
+    for (const Case& c :
+         {Case{3, true, 0, {eResurgenceType::eDiamond}, 0, 0},
+          Case{3, false, 0, {}, 1, 0},  // a real player's store is not topped up
+          Case{3, false, 99, {}, 1, 99}, Case{3, false, 150, {eResurgenceType::eDiamond}, 0, 50},
+          Case{4, true, 150, {}, 1, 150}}) {
+        SCOPED_TRACE(testing::Message() << "seed " << c.seed << (c.testStore ? ", test store" : "") << ", "
+                                        << c.diamonds << " diamonds");
         revived.clear();
         data().SetDiamond(c.diamonds);
         int declines = 0;
         PanelResurgence* offer = PanelResurgence::Create();
         offer->onDeclined = [&declines] { ++declines; };
         offer->SetInit();
-        AutoplayPanels panels(c.seed);
+        AutoplayPanels panels(c.seed, c.testStore);
         EXPECT_LT(DriveUntilIdle(panels), 3) << "answered at once";
         EXPECT_EQ(revived, c.revives);
         EXPECT_EQ(declines, c.declines);

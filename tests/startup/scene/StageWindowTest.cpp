@@ -8,11 +8,9 @@
 
 #include "battle/GameCtrl.h"
 #include "battle/aim/HelpLine.h"
-#include "battle/autoplay/BoardHash.h"
 #include "battle/balls/BallSystem.h"
 #include "battle/board/GameData.h"
 #include "battle/monsters/BaseMonster.h"
-#include "battle/scene/BattleScene.h"
 #include "data/player/LocalData.h"
 #include "engine/assets/ResourceStore.h"
 #include "engine/core/GameObject.h"
@@ -24,10 +22,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "foundation/resources/BuiltInResources.h"
+#include "startup/BattleScene.h"
 #include "startup/GameSprites.h"
+#include "startup/autoplay/BoardHash.h"
 #include "support/GeneratedTables.h"
 #include "support/LocalDataScope.h"
-#include "tests/battle/scene/StageWindowFixture.h"
+#include "tests/startup/scene/StageWindowFixture.h"
 #include "ui/widgets/CanvasWidth.h"
 
 namespace zumzum::test {

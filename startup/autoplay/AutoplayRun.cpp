@@ -1,24 +1,24 @@
-#include "battle/autoplay/AutoplayRun.h"
+#include "startup/autoplay/AutoplayRun.h"
 
 #include <cinttypes>
 #include <optional>
 #include <utility>
 
 #include "battle/GameCtrl.h"
-#include "battle/autoplay/AutoAim.h"
-#include "battle/autoplay/AutoplayPanels.h"
-#include "battle/autoplay/BoardHash.h"
-#include "battle/autoplay/FlightWatchdog.h"
 #include "battle/balls/BallSystem.h"
 #include "battle/board/GameData.h"
 #include "battle/player/PlayerCtrl.h"
-#include "battle/scene/BattleScene.h"
 #include "battle/skills/ComboSystem.h"
 #include "engine/core/Random.h"
 #include "engine/device/Screen.h"
 #include "engine/time/Engine.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Input.h"
+#include "startup/BattleScene.h"
+#include "startup/autoplay/AutoAim.h"
+#include "startup/autoplay/AutoplayPanels.h"
+#include "startup/autoplay/BoardHash.h"
+#include "startup/autoplay/FlightWatchdog.h"
 
 namespace zumzum {
 
@@ -141,7 +141,7 @@ class Session {
     GameCtrl& ctrl_;
     AutoplayFrameObserver afterFrame_;
     bool stopped_ = false;
-    AutoplayPanels panels_{options_.seed};
+    AutoplayPanels panels_{options_.seed, options_.testStore};
     std::optional<bool> result_;
     int turn_ = 0;
     FlightWatchdog flight_{options_.watchdogSeconds};

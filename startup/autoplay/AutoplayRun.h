@@ -14,6 +14,8 @@ struct AutoplayOptions {
     int turnBound = 400;
     /// Game seconds a turn's balls may stay out with no new combo before the watchdog recalls them.
     float watchdogSeconds = 60;
+    /// The store is a test store: the autoplay may give itself the diamonds of a revive it takes.
+    bool testStore = false;
 };
 
 class GameCtrl;

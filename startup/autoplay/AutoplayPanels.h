@@ -1,8 +1,9 @@
 #pragma once
 // The autoplay's hand on the battle's panels, through the input queue as a player's finger: taps where the
 // stage tutorial asks, a stopped reel of an open skill pick (the reel the seed names) and the revive
-// offer's buttons (an odd seed takes the revive, by video when an ad is ready, else by diamonds, given first
-// when the player has too few; an even seed declines); and the stage result read off the result panel.
+// offer's buttons (an odd seed takes the revive, by video when an ad is ready, else by diamonds when the
+// player has them, which only a test store is given first; without them, and on an even seed, it declines);
+// and the stage result read off the result panel.
 #include <cstdint>
 #include <optional>
 
@@ -28,7 +29,9 @@ class AutoplayPanels {
     /// Real frames a panel may stay open before the run is given up.
     static constexpr int kStuckFrames = 60 * 60;
 
-    explicit AutoplayPanels(uint32_t seed) : seed_(seed) {}
+    /// On a test store the autoplay gives itself the diamonds of a revive it takes; on any other it plays
+    /// by the rules of the store it is given.
+    explicit AutoplayPanels(uint32_t seed, bool testStore = false) : seed_(seed), testStore_(testStore) {}
 
     /// Looks at the open panels once a frame, before the frame is run.
     State Drive();
@@ -44,6 +47,7 @@ class AutoplayPanels {
     static void TapAt(engine::Vector2 screen);
 
     uint32_t seed_;
+    bool testStore_;
     int picks_ = 0;
     int openFrames_ = 0;
 };

@@ -1,4 +1,4 @@
-#include "battle/autoplay/BoardHash.h"
+#include "startup/autoplay/BoardHash.h"
 
 #include "battle/board/GameData.h"
 #include "battle/monsters/BaseMonster.h"

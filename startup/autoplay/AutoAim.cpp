@@ -1,4 +1,4 @@
-#include "battle/autoplay/AutoAim.h"
+#include "startup/autoplay/AutoAim.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,4 +1,4 @@
-#include "battle/autoplay/AutoplayPanels.h"
+#include "startup/autoplay/AutoplayPanels.h"
 
 #include "data/player/Data.h"
 #include "engine/core/FindObjects.h"
@@ -52,6 +52,7 @@ void AutoplayPanels::DriveRevive(PanelResurgence& offer) {
     if (AdManager::I().bRewardedVideoOk()) return TapButton(offer, "btn_video");
     Data& data = *Data::Instance();
     if (data.Diamond() < PanelResurgence::kDiamondPrice) {
+        if (!testStore_) return TapButton(offer, "btn_close");
         data.ChangeTypeDiamond = ChangeType::GM;
         data.SetDiamond(PanelResurgence::kDiamondPrice);
     }
