@@ -150,12 +150,14 @@ TEST_F(BattleLeaveTest, APassStandsAgainstAHitThatKillsAfterIt) {
 TEST_F(BattleLeaveTest, LeavingInTheSecondsBeforeThePassResultKeepsThePass) {
     const int frontier = LocalData::LevelIndex();
     GEM::instance()->OnEvent(GameEventEnum::StagePass);
+    // The pieces the pass kills drop their gold too, and the stage grants every coin that dropped.
+    const int stageGold = StageDropManager::instance()->StageGold();
     PauseHomeLeave();
     EXPECT_EQ(Count("Level_Victory"), 1);
     EXPECT_EQ(Count("Level_Fail"), 0);
     EXPECT_EQ(LocalData::WinStreak(), 4);
     EXPECT_EQ(LocalData::LevelIndex(), frontier + 1) << "the next stage unlocked";
-    EXPECT_EQ(data().Gold(), gold + kDroppedGold);
+    EXPECT_EQ(data().Gold(), gold + stageGold);
     Step(100);
     EXPECT_EQ(Count("Level_Victory"), 1) << "settled once";
 }

@@ -51,9 +51,8 @@ class PanelGameTest : public UiFixture {
     PanelGame* hud = nullptr;
 };
 
-TEST_F(PanelGameTest, TheDisplayIsMadeOnTheGameLayerWithTenIdleTexts) {
-    EXPECT_EQ(hud->transform()->parent(), LayerControl::LayerGameUI.Get())
-        << "under pop-ups and loading bars";
+TEST_F(PanelGameTest, TheDisplayIsMadeOnTheBattleLayerWithTenIdleTexts) {
+    EXPECT_EQ(hud->transform()->parent(), LayerControl::Overlay.Get()) << "under pop-ups and loading bars";
     EXPECT_EQ(Texts(), PanelGame::kPoolSize);
     EXPECT_EQ(hud->textPools.size(), PanelGame::kPoolSize);
     EXPECT_TRUE(Shown().empty());
