@@ -201,8 +201,12 @@ void World::DestroyGameObjectNow(GameObject* go) {
     if (go->activeSelf_ && go->activeInHierarchy()) {
         // OnDisable for the whole subtree, as if switched off, before any OnDestroy.
         go->activeSelf_ = false;
+        go->RefreshActiveInTree();
         Deactivate(go);
-        if (alive) go->activeSelf_ = true;
+        if (alive) {
+            go->activeSelf_ = true;
+            go->RefreshActiveInTree();
+        }
     }
     if (alive) CallOnDestroy(go);
     if (alive) TakeRoot(go);  // frees the tree

@@ -28,6 +28,8 @@ class SdlTextDrawer {
     void Draw(const DrawCommand& command, int screenHeight);
     /// Lets go of the layouts and stretches not drawn since the last call.
     void EndFrame();
+    /// Pixel bytes of the stretches kept (four a pixel).
+    size_t textureBytes() const;
 
   private:
     struct Piece {
