@@ -1,10 +1,9 @@
 #include "engine/core/Object.h"
 
-#include <vector>
-
 #include "engine/core/World.h"
 
 namespace engine {
+
 ObjectId ObjectRegistry::Register(Object* object) {
     Registry& r = Instance();
     uint32_t slot;
