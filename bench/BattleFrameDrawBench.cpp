@@ -1,13 +1,14 @@
 // One frame of a battle drawn into a hidden window: 200 balls in flight over a full board, the head-up
 // display on top. Measured three ways: the draw list alone (the scene walked and sorted), the frame drawn and
 // shown through SDL, and a whole frame (input, fixed steps, updates and the drawing). Skips without a
-// display.
+// display. The drawn frame also reports the window's memory, split by what holds it.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
 #include "BattleBenchScene.h"
+#include "ResidentMemory.h"
 #include "battle/GameCtrl.h"
 #include "engine/render/BuildDrawList.h"
 #include "engine/render/Camera.h"
@@ -47,8 +48,10 @@ void BM_BattleFrame_FullBoard(benchmark::State& state) {
     for (int i = 0; i < kSpreadFrames; ++i)
         BattleBenchScene::FlightStep(*ctrl);
     engine::RenderOutput& output = engine::RenderOutput::Main();
-    output.SetBackend(std::make_unique<engine::SdlRenderer>(*window, GameSprites(),
-                                                            engine::FindFontFile(engine::kGameFontFamily)));
+    auto renderer = std::make_unique<engine::SdlRenderer>(*window, GameSprites(),
+                                                          engine::FindFontFile(engine::kGameFontFamily));
+    const engine::SdlRenderer& drawer = *renderer;
+    output.SetBackend(std::move(renderer));
     const engine::DrawList before = engine::BuildDrawList(engine::Camera::main());
 
     switch (static_cast<Measure>(state.range(0))) {
@@ -66,6 +69,17 @@ void BM_BattleFrame_FullBoard(benchmark::State& state) {
             break;
     }
     state.counters["draw_commands"] = static_cast<double>(before.commands.size());
+    if (static_cast<Measure>(state.range(0)) == Measure::kDrawn) {
+        // Where the window's memory goes once the frame has been drawn (megabytes).
+        const ResidentMemory memory = ResidentMemory::Now();
+        state.counters["mesh_calls"] = drawer.lastMeshCalls();
+        state.counters["rss_MB"] = memory.total;
+        state.counters["gl_files_MB"] = memory.glDriverFiles;
+        state.counters["other_files_MB"] = memory.otherFiles;
+        state.counters["anon_MB"] = memory.anonymous;
+        state.counters["heap_MB"] = memory.heapInUse;
+        state.counters["textures_MB"] = static_cast<double>(drawer.textureBytes()) / (1024.0 * 1024.0);
+    }
     state.counters["in_flight_at_end"] = BattleBenchScene::InFlight(balls);
     // The renderer draws on the window, so it goes first.
     output.SetBackend(nullptr);

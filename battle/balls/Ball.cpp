@@ -195,9 +195,9 @@ void Ball::OnDisable() {
     GEM::instance()->RemoveEvent(GameEventEnum::UpdateRayCast, UpdateRayCastHandler());
 }
 
-void Ball::OnUpdateRayCast() {
-    // Every bounce of every ball posts this, so many come in one frame: a second prediction started before
-    // the pending one has woken would predict again from the same place at the same moment, changing nothing.
+void Ball::PredictAgainSoon() {
+    // Many requests can come in one frame: a second prediction started before the pending one has woken
+    // would predict again from the same place at the same moment, changing nothing.
     if (_predictionPending) return;
     _predictionPending = true;
     StartCoroutine(PredictAfterTwoFrames());
@@ -216,7 +216,7 @@ void Ball::FixedUpdate() {
 }
 
 engine::Callback<void()> Ball::UpdateRayCastHandler() {
-    return engine::Callback<void()>::bind<&Ball::OnUpdateRayCast>(this);
+    return engine::Callback<void()>::bind<&Ball::PredictAgainSoon>(this);
 }
 
 }  // namespace zumzum

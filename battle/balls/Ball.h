@@ -73,6 +73,9 @@ class Ball : public engine::Behaviour, public engine::ContactHandler2D {
     void ArriveAtPrediction();
     /// Radius of the prediction's circle in world units: the canvas scale x the ball radius x 1.2.
     float CastRadius() const;
+    /// Predicts again two frames from now, from where the ball is then along its up axis. What a bounce
+    /// asks of its own ball; a board piece leaving the board asks it of every ball (UpdateRayCast).
+    void PredictAgainSoon();
 
     // The prediction.
     engine::Vector2 hitCentroid;
@@ -92,7 +95,6 @@ class Ball : public engine::Behaviour, public engine::ContactHandler2D {
     /// The contact filter: only the predicted or the last collider, only while shot, never the same object
     /// twice in a row.
     void OnContact(const engine::Collision2D& collision);
-    void OnUpdateRayCast();
     engine::Callback<void()> UpdateRayCastHandler();
     engine::Routine PredictAfterTwoFrames();
     engine::Routine ReturnTo(engine::Vector3 target);

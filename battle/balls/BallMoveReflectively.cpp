@@ -4,7 +4,6 @@
 #include "battle/balls/Ball.h"
 #include "battle/balls/BattleLayers.h"
 #include "engine/core/GameObject.h"
-#include "foundation/events/GEM.h"
 #include "foundation/utils/Commonfun.h"
 
 namespace zumzum {
@@ -26,7 +25,9 @@ void BallMoveReflectively::ReflectDirection() {
     ball->SetDirection(d);
     _velocity = d * Speed();
     ball->RayCast(ball->hitCentroid, d);
-    GEM::instance()->OnEvent(GameEventEnum::UpdateRayCast);
+    // A bounce moves no collider, so only this ball's prediction can need another look: asking every
+    // ball on each bounce made a step grow with the square of the balls.
+    ball->PredictAgainSoon();
 }
 
 }  // namespace zumzum

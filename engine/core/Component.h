@@ -86,14 +86,18 @@ class Behaviour : public Component {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // A frame hook left as it is here notes so on its first call, and the world calls it no more: most
+    // behaviours leave them empty, and each call costs its guard.
+    virtual void FixedUpdate() { emptyHooks_ |= kFixedUpdateHook; }
+    virtual void Update() { emptyHooks_ |= kUpdateHook; }
+    virtual void LateUpdate() { emptyHooks_ |= kLateUpdateHook; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
   private:
     friend class World;
+    static constexpr unsigned char kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4;
+    unsigned char emptyHooks_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -58,6 +58,7 @@ GameObject* GameObject::Place(GameObject* detached, Transform* parent) {
         detached->scene_ = World::Current().activeScene();
         detached->scene_->roots_.push_back(std::move(owned));
     }
+    detached->RefreshActiveInTree();
     return detached;
 }
 
@@ -80,16 +81,17 @@ std::unique_ptr<Component> GameObject::Detach(Component* component) {
     return owned;
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* go = this; go; go = go->parent_)
-        if (!go->activeSelf_) return false;
-    return true;
+void GameObject::RefreshActiveInTree() {
+    activeInTree_ = activeSelf_ && (parent_ == nullptr || parent_->activeInTree_);
+    for (const auto& child : children_)
+        child->RefreshActiveInTree();
 }
 
 void GameObject::SetActive(bool active) {
     if (active == activeSelf_) return;
     bool was = activeInHierarchy();
     activeSelf_ = active;
+    RefreshActiveInTree();
     bool now = activeInHierarchy();
     if (!was && now) World::Current().Activate(this);
     if (was && !now) World::Current().Deactivate(this);
@@ -126,6 +128,7 @@ GameObject* GameObject::Instantiate(const GameObject& original, Transform* paren
     CloneMap map;
     world.BeginInstancing();
     std::unique_ptr<GameObject> copy = CloneTree(original, map);
+    copy->RefreshActiveInTree();
     std::vector<GameObject*> tree;
     auto collect = [&tree](GameObject* go) { tree.push_back(go); };
     VisitAll(copy.get(), collect);
@@ -141,6 +144,7 @@ GameObject* GameObject::Instantiate(const GameObject& original, Transform* paren
     } else {
         world.activeScene()->roots_.push_back(std::move(copy));
     }
+    raw->RefreshActiveInTree();
     world.EndInstancing();
     if (raw->activeInHierarchy()) world.Activate(raw);
     return raw;

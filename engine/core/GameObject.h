@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <unordered_map>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -47,20 +47,35 @@ class GameObject final : public Object {
         Attach(std::move(component));
         return raw;
     }
+    /// c itself as a T (or derived) when it is one, else null; the type cache answers most cases without
+    /// a cast.
+    template <class T, class C>
+    static T* As(C* c) {
+        if (c == nullptr) return nullptr;
+        T* first = c->gameObject()->template GetComponent<T>();
+        if (first == nullptr) return nullptr;
+        if (static_cast<const Component*>(first) == static_cast<const Component*>(c)) return first;
+        return dynamic_cast<T*>(c);
+    }
     /// The first component of type T (or derived), null when none.
     template <class T>
     T* GetComponent() const {
-        auto it = typeCache_.find(std::type_index(typeid(T)));
-        if (it != typeCache_.end()) return static_cast<T*>(it->second);
+        // Keyed by the type's own record: no name hashing or comparing on the way (a type with two records
+        // only gets two entries, each right).
+        const std::type_info* type = &typeid(T);
+        for (const CachedType& cached : typeCache_)
+            if (cached.type == type) return static_cast<T*>(cached.component);
         T* found = nullptr;
         for (const auto& c : components_)
             if ((found = dynamic_cast<T*>(c.get())) != nullptr) break;
-        typeCache_[std::type_index(typeid(T))] = found;
+        typeCache_.push_back({type, const_cast<std::remove_const_t<T>*>(found)});
         return found;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
+        // Most objects hold none of the type asked; the cached first answers that without a cast each.
+        if (GetComponent<T>() == nullptr) return out;
         for (const auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         return out;
@@ -90,7 +105,8 @@ class GameObject final : public Object {
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    /// Kept up to date on every switch and move, so asking costs no walk up the parents.
+    bool activeInHierarchy() const { return activeInTree_; }
     /// Switching on runs Awake/OnEnable on what becomes active; switching off runs OnDisable.
     void SetActive(bool active);
 
@@ -131,17 +147,24 @@ class GameObject final : public Object {
     void Attach(std::unique_ptr<Component> component);
     std::unique_ptr<Component> Detach(Component* component);
     void InvalidateTypeCache() { typeCache_.clear(); }
+    /// Recomputes activeInHierarchy here and below, after a switch or a new parent.
+    void RefreshActiveInTree();
     static std::unique_ptr<GameObject> CloneTree(const GameObject& original, CloneMap& map);
 
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInTree_ = true;
     Scene* scene_ = nullptr;
     GameObject* parent_ = nullptr;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;
-    mutable std::unordered_map<std::type_index, Component*> typeCache_;
+    struct CachedType {
+        const std::type_info* type;
+        Component* component;
+    };
+    mutable std::vector<CachedType> typeCache_;
 };
 
 template <class T>

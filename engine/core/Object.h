@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -48,8 +49,28 @@ class ObjectRegistry {
   public:
     static ObjectId Register(Object* object);
     static void Unregister(ObjectId id);
-    /// The live object with this id, or null when it was freed (or never existed).
-    static Object* Find(ObjectId id);
+    /// The live object with this id, or null when it was freed (or never existed). Inline: every Ref
+    /// read goes through it.
+    static Object* Find(ObjectId id) {
+        const Registry& r = Instance();
+        if (id.slot == 0 || id.slot >= r.slots.size()) return nullptr;
+        const Slot& s = r.slots[id.slot];
+        return s.generation == id.generation ? s.object : nullptr;
+    }
+
+  private:
+    struct Slot {
+        Object* object = nullptr;
+        uint32_t generation = 1;
+    };
+    struct Registry {
+        std::vector<Slot> slots{Slot{}};  // slot 0 stays unused so a zero id never resolves
+        std::vector<uint32_t> freeSlots;
+    };
+    static Registry& Instance() {
+        static Registry registry;
+        return registry;
+    }
 };
 
 }  // namespace engine

@@ -98,6 +98,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         go->parent_ = nullptr;
         go->scene_->roots_.push_back(std::move(owned));
     }
+    go->RefreshActiveInTree();
     Scene* scene = go->parent_ ? go->parent_->scene_ : go->scene_;
     std::vector<GameObject*> stack{go};
     while (!stack.empty()) {

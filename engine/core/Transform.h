@@ -14,6 +14,7 @@ class Transform : public Component {
     Transform() = default;
     Transform(const Transform& other)
         : Component(other, 0),
+          isRect_(other.isRect_),
           localPosition_(other.localPosition_),
           localEulerAngles_(other.localEulerAngles_),
           localScale_(other.localScale_) {}
@@ -52,8 +53,16 @@ class Transform : public Component {
     /// A descendant by name path ("a/b"), among inactive children too; null when absent.
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform* ancestor) const;
+    /// Whether this is a RectTransform: asked on every walk up a UI hierarchy, where a cast costs a
+    /// comparison of type names per level (RectTransform::Of).
+    bool isRect() const { return isRect_; }
+
+  protected:
+    struct RectKind {};
+    explicit Transform(RectKind) : isRect_(true) {}
 
   private:
+    bool isRect_ = false;
     Vector3 localPosition_{};
     Vector3 localEulerAngles_{};
     Vector3 localScale_{1, 1, 1};

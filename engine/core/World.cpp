@@ -133,24 +133,26 @@ void World::RunPendingStarts() {
 }
 
 template <class Hook>
-void World::ForEachStarted(const char* name, Hook hook) {
+void World::ForEachStarted(const char* name, unsigned char hookBit, Hook hook) {
     size_t count = behaviours_.size();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i].Get();
-        if (b == nullptr || !b->started_ || b->destroyCalled_ || !b->isActiveAndEnabled()) continue;
+        if (b == nullptr || (b->emptyHooks_ & hookBit) != 0 || !b->started_ || b->destroyCalled_ ||
+            !b->isActiveAndEnabled())
+            continue;
         SafeCall(b->gameObject(), name, [b, &hook] { hook(b); });
     }
     std::erase_if(behaviours_, [](const Ref<Behaviour>& r) { return r == nullptr; });
 }
 
 void World::RunFixedUpdate() {
-    ForEachStarted("FixedUpdate", [](Behaviour* b) { b->FixedUpdate(); });
+    ForEachStarted("FixedUpdate", Behaviour::kFixedUpdateHook, [](Behaviour* b) { b->FixedUpdate(); });
 }
 void World::RunUpdate() {
-    ForEachStarted("Update", [](Behaviour* b) { b->Update(); });
+    ForEachStarted("Update", Behaviour::kUpdateHook, [](Behaviour* b) { b->Update(); });
 }
 void World::RunLateUpdate() {
-    ForEachStarted("LateUpdate", [](Behaviour* b) { b->LateUpdate(); });
+    ForEachStarted("LateUpdate", Behaviour::kLateUpdateHook, [](Behaviour* b) { b->LateUpdate(); });
 }
 
 void World::QueueDestroy(ObjectId id) {
@@ -201,8 +203,12 @@ void World::DestroyGameObjectNow(GameObject* go) {
     if (go->activeSelf_ && go->activeInHierarchy()) {
         // OnDisable for the whole subtree, as if switched off, before any OnDestroy.
         go->activeSelf_ = false;
+        go->RefreshActiveInTree();
         Deactivate(go);
-        if (alive) go->activeSelf_ = true;
+        if (alive) {
+            go->activeSelf_ = true;
+            go->RefreshActiveInTree();
+        }
     }
     if (alive) CallOnDestroy(go);
     if (alive) TakeRoot(go);  // frees the tree

@@ -62,7 +62,7 @@ class World {
     void DestroyComponentNow(Component* c);
     void CallOnDestroy(GameObject* go);
     template <class Hook>
-    void ForEachStarted(const char* name, Hook hook);
+    void ForEachStarted(const char* name, unsigned char hookBit, Hook hook);
     std::unique_ptr<GameObject> TakeRoot(GameObject* go);
 
     std::unique_ptr<Scene> active_;

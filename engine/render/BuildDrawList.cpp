@@ -6,6 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/FindObjects.h"
+#include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FillMesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -41,13 +42,13 @@ Rect CenteredRect(Vector2 size) {
 }
 
 Mesh RendererMesh(const Renderer& renderer, std::string& sprite) {
-    if (auto* spriteRenderer = dynamic_cast<const SpriteRenderer*>(&renderer)) {
+    if (auto* spriteRenderer = GameObject::As<const SpriteRenderer>(&renderer)) {
         sprite = spriteRenderer->sprite();
         if (sprite.empty()) return {};
         return Mesh::Quad(CenteredRect(spriteRenderer->size()), spriteRenderer->flipX(),
                           spriteRenderer->flipY());
     }
-    if (auto* shape = dynamic_cast<const ShapeRenderer*>(&renderer)) {
+    if (auto* shape = GameObject::As<const ShapeRenderer>(&renderer)) {
         switch (shape->shape()) {
             case ShapeRenderer::Shape::Rect:
                 return Mesh::Quad(CenteredRect(shape->size()));
@@ -57,14 +58,32 @@ Mesh RendererMesh(const Renderer& renderer, std::string& sprite) {
                 return Mesh::Line(Vector2::zero(), shape->lineEnd(), shape->lineWidth());
         }
     }
-    if (auto* built = dynamic_cast<const MeshRenderer*>(&renderer)) {
+    if (auto* built = GameObject::As<const MeshRenderer>(&renderer)) {
         sprite = built->sprite();
         return built->LocalMesh();
     }
     return {};
 }
 
-void AddWorld(const Camera& camera, DrawList& out) {
+// The camera's mapping from the world to screen pixels, read once per frame: the same sums as
+// Camera::WorldToScreenPoint without asking the screen and the camera's place for every point.
+struct CameraView {
+    explicit CameraView(const Camera& camera)
+        : position(camera.transform()->position()),
+          scale(camera.pixelsPerUnit()),
+          halfWidth(static_cast<float>(Screen::width()) / 2),
+          halfHeight(static_cast<float>(Screen::height()) / 2) {}
+
+    Vector3 WorldToScreenPoint(Vector3 world) const {
+        const Vector3 offset = world - position;
+        return {halfWidth + offset.x * scale, halfHeight + offset.y * scale, offset.z};
+    }
+
+    Vector3 position;
+    float scale, halfWidth, halfHeight;
+};
+
+void AddWorld(const CameraView& camera, DrawList& out) {
     std::vector<Renderer*> renderers;
     for (Renderer* renderer : FindObjectsOfType<Renderer>())
         if (renderer->enabled()) renderers.push_back(renderer);
@@ -96,12 +115,12 @@ std::optional<Rect> Intersect(std::optional<Rect> a, Rect b) {
 // Where a graphic's world points land on the screen: an overlay canvas is laid out in screen pixels already,
 // a world canvas is seen through the camera.
 struct ScreenMapping {
-    const Camera* camera = nullptr;
+    const CameraView* camera = nullptr;
 
     Vector2 operator()(Vector3 world) const {
         return camera ? Vector2(camera->WorldToScreenPoint(world)) : Vector2(world);
     }
-    float pixelsPerUnit() const { return camera ? camera->pixelsPerUnit() : 1; }
+    float pixelsPerUnit() const { return camera ? camera->scale : 1; }
 };
 
 Rect ScreenBounds(const RectTransform& rect, const ScreenMapping& toScreen) {
@@ -115,7 +134,7 @@ Rect ScreenBounds(const RectTransform& rect, const ScreenMapping& toScreen) {
 std::optional<Rect> ClipFor(const GameObject& go, const ScreenMapping& toScreen) {
     std::optional<Rect> clip;
     for (Transform* t = go.transform(); t; t = t->parent()) {
-        auto* rect = dynamic_cast<RectTransform*>(t);
+        auto* rect = RectTransform::Of(t);
         if (rect == nullptr) continue;
         for (RectClipper* clipper : t->gameObject()->GetComponents<RectClipper>())
             if (clipper->enabled()) clip = Intersect(clip, ScreenBounds(*rect, toScreen));
@@ -158,7 +177,7 @@ void AddGraphic(const Graphic& graphic, const ScreenMapping& toScreen, DrawList&
     command.color.a *= opacity;
     command.grey = graphic.grey();
     command.clip = ClipFor(go, toScreen);
-    if (auto* image = dynamic_cast<const Image*>(&graphic)) {
+    if (auto* image = GameObject::As<const Image>(&graphic)) {
         // An animated picture is drawn as its frame shows it: moved, scaled about the pivot, tinted.
         const AnimationFrame* pose = PoseOf(go);
         command.sprite = pose && !pose->sprite.empty() ? pose->sprite : image->sprite();
@@ -169,12 +188,12 @@ void AddGraphic(const Graphic& graphic, const ScreenMapping& toScreen, DrawList&
         if (pose) command.color = Tinted(command.color, pose->tint);
         command.mesh.MapPositions(
             [&](Vector2 local) { return toScreen(rect->TransformPoint(local * scale + offset)); });
-    } else if (auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
+    } else if (auto* raw = GameObject::As<const RawImage>(&graphic)) {
         command.sprite = raw->texture();
         command.mesh = TiledMesh(rect->rect(), raw->uvRect());
         if (command.mesh.empty()) return;
         command.mesh.MapPositions([&](Vector2 local) { return toScreen(rect->TransformPoint(local)); });
-    } else if (auto* text = dynamic_cast<const Text*>(&graphic)) {
+    } else if (auto* text = GameObject::As<const Text>(&graphic)) {
         command.kind = DrawCommand::Kind::Text;
         command.text = text->DisplayedText();
         command.rect = ScreenBounds(*rect, toScreen);
@@ -197,7 +216,7 @@ void CollectWorldGraphics(GameObject* go, std::vector<const Graphic*>& out) {
         CollectWorldGraphics(t->GetChild(i)->gameObject(), out);
 }
 
-void AddWorldCanvases(const Camera& camera, DrawList& out) {
+void AddWorldCanvases(const CameraView& camera, DrawList& out) {
     std::vector<const Graphic*> graphics;
     for (WorldCanvas* canvas : FindObjectsOfType<WorldCanvas>())
         if (canvas->isActiveAndEnabled()) CollectWorldGraphics(canvas->gameObject(), graphics);
@@ -211,8 +230,9 @@ DrawList BuildDrawList(const Camera* camera) {
     DrawList out;
     if (camera) {
         out.clearColor = camera->backgroundColor();
-        AddWorld(*camera, out);
-        AddWorldCanvases(*camera, out);
+        const CameraView view(*camera);
+        AddWorld(view, out);
+        AddWorldCanvases(view, out);
     }
     for (const Graphic* graphic : DrawOrder::Collect())
         AddGraphic(*graphic, ScreenMapping{}, out);

@@ -150,4 +150,11 @@ void SdlTextDrawer::EndFrame() {
     SweepUnused(m_layouts, [](CachedLayout&) {});
 }
 
+size_t SdlTextDrawer::textureBytes() const {
+    size_t bytes = 0;
+    for (const auto& [key, piece] : m_pieces)
+        if (piece.texture) bytes += static_cast<size_t>(piece.width) * static_cast<size_t>(piece.height) * 4;
+    return bytes;
+}
+
 }  // namespace engine

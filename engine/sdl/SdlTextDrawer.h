@@ -32,6 +32,8 @@ class SdlTextDrawer {
     /// Where Draw puts the command's lines on that target: one box per line, as wide as its words and as
     /// tall as the line, in screen pixels from the bottom-left corner like the command's rectangle.
     std::vector<Rect> LineBoxes(const DrawCommand& command, int screenHeight);
+    /// Pixel bytes of the stretches kept (four a pixel).
+    size_t textureBytes() const;
 
   private:
     struct Piece {

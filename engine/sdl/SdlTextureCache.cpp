@@ -58,6 +58,16 @@ SDL_Texture* SdlTextureCache::Picture(const std::string& picture, bool grey) {
     return it->second;
 }
 
+size_t SdlTextureCache::textureBytes() const {
+    size_t bytes = 0;
+    for (const auto& [key, texture] : m_pictures) {
+        int width = 0, height = 0;
+        if (texture && SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) == 0)
+            bytes += static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+    }
+    return bytes;
+}
+
 const SdlTextureCache::Entry* SdlTextureCache::Find(const std::string& spriteId, bool grey) {
     auto [it, added] = m_sprites.try_emplace(Key(spriteId, grey));
     if (!added) return it->second ? &*it->second : nullptr;

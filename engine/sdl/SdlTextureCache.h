@@ -30,6 +30,8 @@ class SdlTextureCache {
 
     /// The sprite's texture, desaturated when asked; null when it cannot be loaded.
     const Entry* Find(const std::string& spriteId, bool grey);
+    /// Pixel bytes of the pictures loaded (four a pixel).
+    size_t textureBytes() const;
 
   private:
     SDL_Texture* Picture(const std::string& picture, bool grey);

@@ -6,7 +6,7 @@
 namespace engine {
 
 RectTransform* Graphic::rectTransform() const {
-    return GetComponent<RectTransform>();
+    return RectTransform::Of(transform());
 }
 
 }  // namespace engine

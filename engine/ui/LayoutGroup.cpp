@@ -17,7 +17,7 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> children;
     Transform* t = transform();
     for (int i = 0; i < t->childCount(); ++i) {
-        auto* child = dynamic_cast<RectTransform*>(t->GetChild(i));
+        auto* child = RectTransform::Of(t->GetChild(i));
         if (child && child->gameObject()->activeSelf() && !IgnoresLayout(*child->gameObject()))
             children.push_back(child);
     }

@@ -25,7 +25,7 @@ void Apply(RectTransform& rect) {
     if (auto* fitter = FirstEnabled<ContentSizeFitter>(go)) fitter->Fit();
     if (auto* group = FirstEnabled<LayoutGroup>(go)) group->ArrangeChildren();
     for (int i = 0; i < rect.childCount(); ++i) {
-        auto* child = dynamic_cast<RectTransform*>(rect.GetChild(i));
+        auto* child = RectTransform::Of(rect.GetChild(i));
         if (child && child->gameObject()->activeSelf()) Apply(*child);
     }
 }

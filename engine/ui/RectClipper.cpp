@@ -7,7 +7,7 @@ namespace engine {
 
 bool RectClipper::PointInsideClippers(const GameObject& go, Vector2 worldPoint) {
     for (Transform* t = go.transform(); t; t = t->parent()) {
-        auto* rect = dynamic_cast<RectTransform*>(t);
+        auto* rect = RectTransform::Of(t);
         if (rect == nullptr) continue;
         for (RectClipper* clipper : t->gameObject()->GetComponents<RectClipper>())
             if (clipper->enabled() && !rect->ContainsWorldPoint(worldPoint)) return false;

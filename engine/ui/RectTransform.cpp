@@ -17,7 +17,7 @@ float Blend(float a, float b, float t) {
 void CollectRects(RectTransform* rect, std::vector<RectTransform*>& out) {
     out.push_back(rect);
     for (int i = 0; i < rect->childCount(); ++i)
-        if (auto* child = dynamic_cast<RectTransform*>(rect->GetChild(i))) CollectRects(child, out);
+        if (auto* child = RectTransform::Of(rect->GetChild(i))) CollectRects(child, out);
 }
 }  // namespace
 
@@ -65,7 +65,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 }
 
 Rect RectTransform::ParentRect() const {
-    auto* parentRect = dynamic_cast<RectTransform*>(parent());
+    auto* parentRect = Of(parent());
     return parentRect ? parentRect->rect() : Rect{};
 }
 

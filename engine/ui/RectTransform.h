@@ -15,8 +15,13 @@ class RectTransform : public Transform {
   public:
     enum class Axis { Horizontal, Vertical };
 
-    RectTransform() = default;
+    RectTransform() : Transform(RectKind{}) {}
     RectTransform(const RectTransform& other) = default;
+
+    /// The transform as a RectTransform, null when it is a plain one (or null).
+    static RectTransform* Of(Transform* transform) {
+        return transform && transform->isRect() ? static_cast<RectTransform*>(transform) : nullptr;
+    }
 
     Vector2 anchorMin() const { return anchorMin_; }
     void SetAnchorMin(Vector2 anchor);

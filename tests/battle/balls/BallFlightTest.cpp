@@ -127,11 +127,10 @@ TEST_F(BallFlightTest, AGrazingPredictionIsDeliveredWhenTheBallReachesItsCentre)
     Wall("Top", {0, 8.5f}, {20, 1});
     Ball* ball = Launch(kNormal, {0, 0}, {0, 1});
     ASSERT_EQ(ball->nextColliderInstanceID, pillar->transform()->GetInstanceID());
-    BusRecorder<> rays(GameEventEnum::UpdateRayCast);
-    for (int step = 0; step < 60 && rays.posts.empty(); ++step)
+    const engine::ObjectId pillarId = pillar->transform()->GetInstanceID();
+    for (int step = 0; step < 60 && ball->lastColliderInstanceID != pillarId; ++step)
         Steps(1);
-    ASSERT_EQ(rays.posts.size(), 1u) << "the grazed pillar's contact was delivered";
-    EXPECT_EQ(ball->lastColliderInstanceID, pillar->transform()->GetInstanceID());
+    ASSERT_EQ(ball->lastColliderInstanceID, pillarId) << "the grazed pillar's contact was delivered";
     EXPECT_LT(ball->transform()->position().y, 2.5f);
     // Without that delivery no later contact would pass the filter and the ball would leave the board.
     for (int step = 0; step < 100 && ball->Direction().y > 0; ++step)

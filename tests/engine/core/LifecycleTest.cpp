@@ -257,4 +257,29 @@ TEST_F(LifecycleTest, ParentingKeepsWorldPlacementAndSiblingOrder) {
     EXPECT_EQ(p->transform()->GetChild(5), nullptr);
 }
 
+TEST_F(LifecycleTest, ActiveInHierarchyFollowsEverySwitchAndMoveBelowIt) {
+    GameObject* off = GameObject::Create("off");
+    off->SetActive(false);
+    GameObject* on = GameObject::Create("on");
+    GameObject* child = GameObject::Create("child", off->transform());
+    GameObject* grandchild = GameObject::Create("grandchild", child->transform());
+    EXPECT_FALSE(grandchild->activeInHierarchy()) << "created under a switched-off parent";
+    child->transform()->SetParent(on->transform());
+    EXPECT_TRUE(grandchild->activeInHierarchy()) << "moved under a live parent";
+    on->SetActive(false);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_FALSE(grandchild->activeInHierarchy()) << "two levels below the switch";
+    child->transform()->SetParent(nullptr);
+    EXPECT_TRUE(grandchild->activeInHierarchy()) << "made a root";
+    child->SetActive(false);
+    GameObject* copy = GameObject::Instantiate(*child, on->transform());
+    EXPECT_FALSE(copy->transform()->GetChild(0)->gameObject()->activeInHierarchy())
+        << "a copy of a switched-off tree";
+    on->SetActive(true);
+    copy->SetActive(true);
+    EXPECT_TRUE(copy->transform()->GetChild(0)->gameObject()->activeInHierarchy());
+    child->SetActive(true);
+    EXPECT_TRUE(grandchild->activeInHierarchy()) << "switched back on";
+}
+
 }  // namespace

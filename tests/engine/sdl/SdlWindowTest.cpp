@@ -67,8 +67,18 @@ class SdlWindowTest : public OffscreenWindowTest {
     void SetUp() override {
         OffscreenWindowTest::SetUp();
         if (IsSkipped()) return;
-        engine::RenderOutput::Main().SetBackend(std::make_unique<engine::SdlRenderer>(
-            *window_, TestSprites(), engine::FindFontFile(engine::kGameFontFamily)));
+        auto renderer = std::make_unique<engine::SdlRenderer>(*window_, TestSprites(),
+                                                              engine::FindFontFile(engine::kGameFontFamily));
+        renderer_ = renderer.get();
+        engine::RenderOutput::Main().SetBackend(std::move(renderer));
+    }
+    static void AddCamera() {
+        engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+        cameraObject->SetTag(engine::Camera::kMainCameraTag);
+        cameraObject->transform()->SetPosition({0, 0, -10});
+        auto* camera = cameraObject->AddComponent<engine::Camera>();
+        camera->SetOrthographicSize(9.6f);  // 50 pixels per unit on this screen
+        camera->SetBackgroundColor(Color::black());
     }
     template <class R>
     static R* Add(const char* name, engine::Vector3 at, Color color) {
@@ -79,16 +89,13 @@ class SdlWindowTest : public OffscreenWindowTest {
         renderer->SetSize({2, 2});
         return renderer;
     }
+
+    engine::SdlRenderer* renderer_ = nullptr;
 };
 
 TEST_F(SdlWindowTest, DrawsTheSceneWhereTheDrawListPutsIt) {
     ASSERT_EQ(window_->screenSize(), (engine::Vector2Int{540, 960})) << "the screen is the drawable";
-    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
-    cameraObject->SetTag(engine::Camera::kMainCameraTag);
-    cameraObject->transform()->SetPosition({0, 0, -10});
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->SetOrthographicSize(9.6f);  // 50 pixels per unit on this screen
-    camera->SetBackgroundColor(Color::black());
+    AddCamera();
     Add<engine::ShapeRenderer>("red", {-2, 4, 0}, {1, 0, 0, 1});
     Add<engine::ShapeRenderer>("green circle", {2, 4, 0}, {0, 1, 0, 1})
         ->SetShape(engine::ShapeRenderer::Shape::Circle);
@@ -132,6 +139,26 @@ TEST_F(SdlWindowTest, DrawsTheSceneWhereTheDrawListPutsIt) {
         for (int x = 120; x < 420; ++x)
             lit += frame->At(x, y).r > 0.5f;
     EXPECT_GT(lit, 200) << "the label is drawn";
+}
+
+TEST_F(SdlWindowTest, MeshesInARowOnOneTextureGoOutInOneCallAndKeepTheirOrder) {
+    AddCamera();
+    // Two sprites of one picture, a plain square over the first, a smaller sprite of the picture on top.
+    Add<engine::SpriteRenderer>("whole", {0, 0, 0}, Color::white())->SetSprite("whole");
+    Add<engine::SpriteRenderer>("right", {3, 0, 0}, Color::white())->SetSprite("right");
+    Add<engine::ShapeRenderer>("red", {0, 0, 0}, {1, 0, 0, 1})->SetSortingOrder(1);
+    auto* top = Add<engine::SpriteRenderer>("top", {0, 0, 0}, Color::white());
+    top->SetSprite("right");
+    top->SetSize({1, 1});
+    top->SetSortingOrder(2);
+    Frames(1);
+
+    EXPECT_EQ(renderer_->lastMeshCalls(), 3) << "the two sprites in a row, the square, the top sprite";
+    std::optional<engine::Picture> frame = window_->ReadFrame();
+    ASSERT_TRUE(frame);
+    ExpectColour(*frame, 230, 480, {1, 0, 0, 1}, "the square over the first sprite");
+    ExpectColour(*frame, 270, 480, {1, 0, 1, 1}, "the top sprite over the square");
+    ExpectColour(*frame, 420, 480, {1, 0, 1, 1}, "the second sprite of the first call");
 }
 
 TEST_F(SdlWindowTest, SavesTheFrameAsPng) {
