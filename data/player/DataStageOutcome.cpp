@@ -3,6 +3,7 @@
 #include "data/player/LocalData.h"
 #include "data/player/LocalTransaction.h"
 #include "data/player/StageOutcome.h"
+#include "data/player/StoredInt.h"
 
 namespace zumzum {
 
@@ -19,7 +20,7 @@ bool Data::GrantStageOutcome(const StageOutcome& outcome) {
     AddScrollList(outcome.scrollList);
     if (outcome.isPass) {
         if (onFrontier) SetLevelIndex(LevelIndex() + 1);
-        LocalData::SetWinStreak(LocalData::WinStreak() + 1);
+        LocalData::SetWinStreak(StoredInt::Sum(LocalData::WinStreak(), 1));
     } else {
         LocalData::SetWinStreak(0);
     }
