@@ -3,6 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake -S . -B build-release -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-release -j "$(bash scripts/jobs.sh)" --target zumzum
+bash scripts/build-release.sh --target zumzum
 exec ./build-release/zumzum "$@"
