@@ -19,7 +19,7 @@ bool Data::GrantStageOutcome(const StageOutcome& outcome) {
     AddEquipList(outcome.equipList);
     AddScrollList(outcome.scrollList);
     if (outcome.isPass) {
-        if (onFrontier) SetLevelIndex(LevelIndex() + 1);
+        if (onFrontier) SetLevelIndex(StoredInt::Sum(LevelIndex(), 1));
         LocalData::SetWinStreak(StoredInt::Sum(LocalData::WinStreak(), 1));
     } else {
         LocalData::SetWinStreak(0);
