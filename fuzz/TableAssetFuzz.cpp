@@ -2,7 +2,7 @@
 // line names (the first table when it names none), which reads it or refuses it, and does nothing else.
 #include <string_view>
 
-#include "data/tables/ShippedTables.h"
+#include "data/tables/ShippedTableList.h"
 #include "data/tables/TableAssetError.h"
 #include "data/tables/TableAssetReader.h"
 #include "fuzz/FuzzInput.h"

@@ -1,6 +1,6 @@
 #include "data/tables/ShippedTableCheck.h"
 
-#include "data/tables/ShippedTables.h"
+#include "data/tables/ShippedTableList.h"
 
 namespace zumzum {
 namespace {
