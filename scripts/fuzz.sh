@@ -2,11 +2,11 @@
 # Builds the fuzz targets (fuzz/) with clang under the address and undefined-behaviour sanitizers and runs
 # each for a short pass from seeds taken from the shipped data. Fails when any target finds a fault; the
 # input that shows it is kept under build-fuzz/findings/. FUZZ_SECONDS sets each pass's length (20 s),
-# FUZZ_JOBS the build's parallel jobs (4).
+# FUZZ_JOBS the build's parallel jobs (as many as scripts/jobs.sh allows).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-20}
-jobs=${FUZZ_JOBS:-4}
+jobs=${FUZZ_JOBS:-$(bash scripts/jobs.sh)}
 dir=build-fuzz
 
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang-19 -DCMAKE_CXX_COMPILER=clang++-19 \
