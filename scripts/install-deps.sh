@@ -10,7 +10,7 @@ packages=(
   libsqlite3-dev libzip-dev libpugixml-dev libxlsxwriter-dev libstb-dev libcli11-dev
   fontconfig libfontconfig-dev fonts-wqy-microhei libcpp-httplib-dev xvfb
   libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev
-  clang-14 libclang-rt-14-dev
+  clang-19 libclang-rt-19-dev
   libcairo2-dev
 )
 

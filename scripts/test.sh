@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test in a normal and a sanitizer build.
+# Installs what is missing, then builds and runs every test in the players' build and a sanitizer build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -7,13 +7,17 @@ bash scripts/install-deps.sh
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 for config in release asan; do
   dir="build-$config"
-  flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
-  [ "$config" = asan ] && flags=(-DCMAKE_BUILD_TYPE=Debug -DZUMZUM_SANITIZE=ON)
   # Counted again for each build: other work on the machine may have taken memory meanwhile.
   jobs=$(bash scripts/jobs.sh)
   echo "test.sh: building $dir with $jobs parallel jobs"
-  cmake -S . -B "$dir" "${flags[@]}" >/dev/null
-  cmake --build "$dir" -j "$jobs"
+  if [ "$config" = release ]; then
+    bash scripts/build-release.sh
+  else
+    # SOAK_SEEDS sets how many seeds the sanitizer soak plays each stage with (4, kept in the build's cache).
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Debug -DZUMZUM_SANITIZE=ON ${SOAK_SEEDS:+-DZUMZUM_SOAK_SEEDS=$SOAK_SEEDS} \
+      >/dev/null
+    cmake --build "$dir" -j "$jobs"
+  fi
   (cd "$dir" && ctest --output-on-failure -j "$jobs" --timeout 300)
 done
 bash scripts/fuzz.sh

@@ -1,7 +1,5 @@
 // Data: scroll counts, reward lists and box claims.
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 #include <string>
 
 #include "AwardInfo.gen.h"
@@ -13,6 +11,7 @@
 #include "data/player/LocalKeyTable.h"
 #include "data/player/LocalTransaction.h"
 #include "data/player/PlayerDataView.h"
+#include "data/player/StoredInt.h"
 #include "data/tables/AwardType.h"
 #include "foundation/utils/NumberText.h"
 #include "services/analytics/LogEventGold.h"
@@ -84,7 +83,8 @@ void Data::SetScroll(int type, int value) {
     if (value == count) return;
     // The record comes before the store; it waits for it.
     LocalTransaction transaction;
-    ItemChange(std::string(DataTexts::kScrollItemPrefix) + NumberText::IntegerText(type), value - count);
+    ItemChange(std::string(DataTexts::kScrollItemPrefix) + NumberText::IntegerText(type),
+               StoredInt::Difference(value, count));
     LocalData::Set(ScrollEntry(type), std::clamp(value, 0, kMostScrolls));
     transaction.Commit();
 }
@@ -100,10 +100,7 @@ void Data::ItemChange(std::string_view id, int count) {
 
 void Data::AddScroll(int id, int count) {
     if (!IsScrollType(id)) return;
-    // In 64 bits, so a huge count saturates instead of wrapping.
-    const int64_t sum = int64_t{GetScroll(id)} + count;
-    SetScroll(id, static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(),
-                                                       std::numeric_limits<int>::max())));
+    SetScroll(id, StoredInt::Sum(GetScroll(id), count));
 }
 
 void Data::AddScrollList(const std::vector<ScrollInfo>& list) {
@@ -133,24 +130,24 @@ void Data::Grant(const std::vector<AwardInfo>& list, bool isAnim, BoxInfo* claim
         switch (line.type()) {
             case AwardType::Gold: {
                 const int from = Gold();
-                SetGold(from + count);
+                SetGold(StoredInt::Sum(from, count));
                 Show([from, to = Gold()](PlayerDataView& v) { v.RollGold(from, to); });
                 if (isAnim) Show([count](PlayerDataView& v) { v.FlyGold(count); });
                 break;
             }
             case AwardType::Diamond: {
                 const int from = Diamond();
-                SetDiamond(from + count);
+                SetDiamond(StoredInt::Sum(from, count));
                 Show([from, to = Diamond()](PlayerDataView& v) { v.RollDiamond(from, to); });
                 if (isAnim) Show([count](PlayerDataView& v) { v.FlyDiamond(count); });
                 break;
             }
             case AwardType::Power:
-                SetPower(Power() + count);
+                SetPower(StoredInt::Sum(Power(), count));
                 if (isAnim) Show([count](PlayerDataView& v) { v.FlyPower(count); });
                 break;
             case AwardType::Stone:
-                SetStone(Stone() + count);
+                SetStone(StoredInt::Sum(Stone(), count));
                 if (isAnim) Show([count](PlayerDataView& v) { v.FlyStone(count); });
                 break;
             case AwardType::Scroll01:

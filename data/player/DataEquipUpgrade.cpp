@@ -3,6 +3,7 @@
 #include "data/player/Data.h"
 #include "data/player/LocalTransaction.h"
 #include "data/player/PlayerDataView.h"
+#include "data/player/StoredInt.h"
 
 namespace zumzum {
 
@@ -15,7 +16,7 @@ bool Data::isOwned(EquipInfo& info, int count) {
 void Data::ChangeGold(int amount) {
     if (amount == 0) return;
     const int from = Gold();
-    SetGold(from + amount);
+    SetGold(StoredInt::Sum(from, amount));
     Show([from, to = Gold()](PlayerDataView& view) { view.RollGold(from, to); });
 }
 

@@ -8,6 +8,7 @@
 #include "data/player/LocalData.h"
 #include "data/player/LocalKeyTable.h"
 #include "data/player/LocalTransaction.h"
+#include "data/player/UnreadableValue.h"
 #include "foundation/utils/Commonfun.h"
 #include "foundation/utils/NumberText.h"
 #include "services/analytics/LogEventGold.h"
@@ -29,8 +30,14 @@ bool IsSlot(int slot) {
     return slot >= 1 && slot <= kSlots;
 }
 
+// The game writes the bag text itself, so a text that does not read back the same was damaged outside it:
+// it is kept aside, and the bag goes on from empty instead of taking the pieces the reader could make out.
 StringDictionary StoredBag() {
-    return Commonfun::StringToDictionary(LocalData::EquipList());
+    const std::string text = LocalData::EquipList();
+    StringDictionary bag = Commonfun::StringToDictionary(text);
+    if (Commonfun::DictionaryToString(bag) == text) return bag;
+    UnreadableValue::Keep(LocalKeyTable::EquipList.key, text);
+    return {};
 }
 
 void StoreBag(const StringDictionary& bag) {

@@ -3,6 +3,7 @@
 #include "data/player/LocalData.h"
 #include "data/player/LocalTransaction.h"
 #include "data/player/StageOutcome.h"
+#include "data/player/StoredInt.h"
 
 namespace zumzum {
 
@@ -18,8 +19,8 @@ bool Data::GrantStageOutcome(const StageOutcome& outcome) {
     AddEquipList(outcome.equipList);
     AddScrollList(outcome.scrollList);
     if (outcome.isPass) {
-        if (onFrontier) SetLevelIndex(LevelIndex() + 1);
-        LocalData::SetWinStreak(LocalData::WinStreak() + 1);
+        if (onFrontier) SetLevelIndex(StoredInt::Sum(LevelIndex(), 1));
+        LocalData::SetWinStreak(StoredInt::Sum(LocalData::WinStreak(), 1));
     } else {
         LocalData::SetWinStreak(0);
     }

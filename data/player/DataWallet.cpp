@@ -11,6 +11,7 @@
 #include "data/player/LocalTransaction.h"
 #include "data/player/NetworkTime.h"
 #include "data/player/PlayerDataView.h"
+#include "data/player/StoredInt.h"
 #include "data/player/StoredTime.h"
 #include "data/settings/ConfigOther.h"
 #include "engine/core/GameObject.h"
@@ -101,7 +102,7 @@ void Data::SetUserProperty(std::string_view name, int value) {
 void Data::SetWallet(const WalletValue& wallet, int value) {
     const int old = LocalData::Get(wallet.entry);
     if (value == old) return;
-    const int change = value - old;
+    const int change = StoredInt::Difference(value, old);
     // The records come before the store; they wait for it.
     LocalTransaction transaction;
     Report([record = change > 0 ? wallet.get : wallet.use, change] { record(change); });
@@ -164,9 +165,9 @@ void Data::SetPower(int value) {
             m_energy.TimeAfterSet(energy, value, LocalData::powerTime(), NetworkTime::Now());
         LocalTransaction transaction;
         if (value > energy) {
-            Report([change = value - energy] { LogEventGold::Power_Get(change); });
+            Report([change = StoredInt::Difference(value, energy)] { LogEventGold::Power_Get(change); });
         } else {
-            Report([change = value - energy] { LogEventGold::Power_Use(change); });
+            Report([change = StoredInt::Difference(value, energy)] { LogEventGold::Power_Use(change); });
             Report(&LogEventGold::Deduct_Energy);
         }
         LocalData::Setpower(std::max(value, 0));
@@ -195,8 +196,8 @@ bool Data::BuyPowerWithDiamond(int price, int power) {
     ChangeTypePower = ChangeType::PowerByg;
     ChangeTypeDiamond = ChangeType::PowerByg;
     LocalTransaction transaction;
-    SetDiamond(Diamond() - price);
-    SetPower(Power() + power);
+    SetDiamond(StoredInt::Difference(Diamond(), price));
+    SetPower(StoredInt::Sum(Power(), power));
     transaction.Commit();
     return true;
 }

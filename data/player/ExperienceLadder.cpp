@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "data/player/StoredInt.h"
+
 namespace zumzum {
 
 bool ExperienceLadder::IsTop(int level) const {
@@ -22,13 +24,13 @@ ExperienceLadder::Climb ExperienceLadder::Add(int level, int exp, int value) con
         rest -= NeedOf(reached);
         ++reached;
     }
-    return {reached - level, static_cast<int>(rest)};
+    return {reached - level, StoredInt::Saturated(rest)};
 }
 
 ExperienceLadder::Climb ExperienceLadder::Set(int level, int value) const {
     if (value < NeedOf(level)) return {0, value};
     if (IsTop(level)) return {0, 0};
-    return {1, value - NeedOf(level)};
+    return {1, StoredInt::Difference(value, NeedOf(level))};
 }
 
 }  // namespace zumzum

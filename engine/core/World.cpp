@@ -39,6 +39,12 @@ World& World::Current() {
 
 void World::Reset() {
     World*& world = CurrentWorld();
+    // The teardown of a scene load, so that what the objects registered (bus handlers, timers) goes with
+    // them.
+    for (Scene* scene : world->scenes())
+        for (GameObject* root : scene->GetRootGameObjects())
+            Object::Destroy(root);
+    world->FlushDestroyed();
     delete world;
     world = new World();
 }

@@ -23,7 +23,8 @@ class World {
     World& operator=(const World&) = delete;
 
     static World& Current();
-    /// Frees every object of every scene without running hooks, and starts an empty world.
+    /// Destroys every object of every scene as a scene load does (OnDisable, OnDestroy), then starts an empty
+    /// world.
     static void Reset();
 
     Scene* activeScene() const { return active_.get(); }

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <array>
 #include <cassert>
 #include <limits>
 #include <memory>
@@ -132,7 +133,7 @@ struct Problems {
     }
 };
 
-DatabaseHandle OpenFile(const std::filesystem::path& file) {
+DatabaseHandle OpenChecked(const std::filesystem::path& file) {
     sqlite3* raw = nullptr;
     int code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     DatabaseHandle db(raw);
@@ -158,6 +159,38 @@ DatabaseHandle OpenFile(const std::filesystem::path& file) {
     // Takes the write lock once, so a file or folder that refuses writes is found now, not at the first set.
     OpenStep(db.get(), file, "BEGIN IMMEDIATE; ROLLBACK;", "write check");
     return db;
+}
+
+// The store file and the journal files SQLite puts beside it, as they were before an opening.
+class FilesBeside {
+  public:
+    explicit FilesBeside(const std::filesystem::path& file)
+        : m_paths{file, file.string() + "-wal", file.string() + "-shm"} {
+        std::error_code unknown;  // reads as missing, so such a file is left alone only when it was there
+        for (size_t i = 0; i < m_paths.size(); ++i)
+            m_existed[i] = std::filesystem::exists(m_paths[i], unknown);
+    }
+    /// Removes those the opening created.
+    void RemoveCreated() const {
+        std::error_code ignored;
+        for (size_t i = 0; i < m_paths.size(); ++i)
+            if (!m_existed[i]) std::filesystem::remove(m_paths[i], ignored);
+    }
+
+  private:
+    std::array<std::filesystem::path, 3> m_paths;
+    std::array<bool, 3> m_existed{};
+};
+
+// A store that is refused leaves its folder as it was: reading a journalled file creates its journal files.
+DatabaseHandle OpenFile(const std::filesystem::path& file) {
+    const FilesBeside before(file);
+    try {
+        return OpenChecked(file);
+    } catch (...) {
+        before.RemoveCreated();
+        throw;
+    }
 }
 
 }  // namespace

@@ -19,9 +19,9 @@ Engine& Engine::Get() {
 
 void Engine::Reset() {
     Engine*& engine = CurrentEngine();
-    // Objects go before modules, so a component's destructor may still reach the module it used.
-    engine->routines_.Clear();
+    // Objects go before routines and modules, so their OnDestroy and destructors may still reach both.
     World::Reset();
+    engine->routines_.Clear();
     engine->modules_.clear();
     engine->moduleIndex_.clear();
     Time::clock() = Time::Clock{};

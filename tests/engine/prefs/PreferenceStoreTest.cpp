@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -106,6 +107,15 @@ void Overwrite(const fs::path& file, std::streamoff at, const std::string& bytes
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+// The folder's entries, in name order.
+std::vector<fs::path> Listing(const fs::path& folder) {
+    std::vector<fs::path> entries;
+    for (const auto& entry : fs::directory_iterator(folder))
+        entries.push_back(entry.path());
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
 // The message of the store's refusal to open `file`; empty when it opened.
 std::string OpenFailure(const fs::path& file) {
     try {
@@ -138,11 +148,14 @@ TEST_P(PreferenceStoreDamage, IsReportedAndTheFileIsLeftAsItWas) {
     WriteStoreOfManyPages(file);
     GetParam().harm(file);
     const std::string before = Bytes(file);
+    const std::vector<fs::path> folder = Listing(dir.Path());
 
     const std::string failure = OpenFailure(file);
     EXPECT_NE(failure.find(file.string() + " is damaged ("), std::string::npos) << failure;
     EXPECT_NE(failure.find("it was left as it is"), std::string::npos) << failure;
+    EXPECT_EQ(failure.find('\n'), std::string::npos) << "one line: " << failure;
     EXPECT_EQ(Bytes(file), before);
+    EXPECT_EQ(Listing(dir.Path()), folder) << "no journal files are left beside it";
     EXPECT_EQ(OpenFailure(file), failure) << "a second start finds the same file";
 }
 
