@@ -12,6 +12,7 @@
 #include "ui/behaviours/ImageDaojishi.h"
 #include "ui/behaviours/InverseRotate.h"
 #include "ui/behaviours/LockPosition.h"
+#include "ui/behaviours/LogEventButtonClick.h"
 #include "ui/behaviours/OnButtonScale.h"
 #include "ui/behaviours/OnButtonScrollView.h"
 #include "ui/behaviours/OnClickShield.h"
@@ -286,6 +287,9 @@ void RegisterBehaviours(ComponentRegistry& registry) {
         .Field("m_image", &ImageDaojishi::m_image)
         .Field("m_duration", &ImageDaojishi::m_duration);
     registry.Register<OnClickShield>("OnClickShield");
+    registry.Register<LogEventButtonClick>("LogEventButtonClick")
+        .Field("_type", &LogEventButtonClick::_type)
+        .Field("_position", &LogEventButtonClick::_position);
     registry.Register<ParentMoveUp>("ParentMoveUp").Field("layer", &ParentMoveUp::layer);
     engine::HandlerRegistry::Register<&ImageDaojishi::Stop, ImageDaojishi>("ImageDaojishi.Stop");
 }

@@ -4,10 +4,12 @@
 #include "services/sdk/AdvertisingProxy.h"
 #include "services/sdk/AppsflyerSDK.h"
 #include "services/sdk/FacebookSDK.h"
+#include "services/sdk/Orvane2Android.h"
 #include "services/sdk/ThinkingAnalyticsSDK.h"
 #include "services/sdk/desktop/DesktopAdvertising.h"
 #include "services/sdk/desktop/DesktopAnalytics.h"
 #include "services/sdk/desktop/DesktopAttribution.h"
+#include "services/sdk/desktop/DesktopFramework.h"
 #include "services/sdk/desktop/DesktopSocial.h"
 
 namespace zumzum {
@@ -18,6 +20,7 @@ void DesktopSdk::Install(const DesktopSdkScript& script) {
     runtime.RegisterClass(AppsflyerSDK::kClassName, std::make_shared<DesktopAttribution>(script));
     runtime.RegisterClass(FacebookSDK::kClassName, std::make_shared<DesktopSocial>());
     runtime.RegisterClass(ThinkingAnalyticsSDK::kClassName, std::make_shared<DesktopAnalytics>());
+    runtime.RegisterClass(Orvane2Android::kClassName, std::make_shared<DesktopFramework>());
 }
 
 void DesktopSdk::LogCallsIn(const std::filesystem::path& folder) {

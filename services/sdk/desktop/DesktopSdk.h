@@ -11,7 +11,7 @@ class DesktopSdk {
   public:
     DesktopSdk() = delete;
 
-    /// Registers the ads, attribution, social and analytics stand-ins with the running engine.
+    /// Registers the ads, attribution, social, analytics and framework stand-ins with the running engine.
     static void Install(const DesktopSdkScript& script);
     /// The call log goes to folder/AndroidCallLog::kFileName.
     static void LogCallsIn(const std::filesystem::path& folder);
