@@ -1,9 +1,8 @@
 #pragma once
 // The launch in the game scene: the wipe the developer settings ask for, the launch loading bar, and two
-// calls counted in fixed steps from its creation: the SDK start with the login events after 20, the first
-// screen after 40. Both are owned by the launch object and dropped when it is gone.
-#include <string_view>
-
+// calls counted in fixed steps from its creation: the SDK start with the start-up user properties and the
+// login events after 20, the first screen after 40. Both are owned by the launch object and dropped when it
+// is gone.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -13,8 +12,6 @@ class LaunchScript : public engine::Behaviour {
   public:
     static constexpr int kSdkSteps = 20;
     static constexpr int kFirstScreenSteps = 40;
-    static constexpr std::string_view kStartLogin = "Start_Login";
-    static constexpr std::string_view kLoginDailyFirstday = "LoginDaily_Firstday";
 
     /// The launch component of the scene; null until one is created.
     static inline engine::Ref<LaunchScript> _instance;
@@ -28,7 +25,9 @@ class LaunchScript : public engine::Behaviour {
     void Awake() override;
 
   private:
-    /// The SDK start, then "Start_Login", then "LoginDaily_Firstday".
+    /// The SDK start; the user properties "GameVersion", "OpenNum" (the raised count of starts),
+    /// "PhoneModel", "OSVersion", "NowVersion"; "Start_Login", after which the first start is over; on the
+    /// game day's first start "LoginDaily_Firstday" and "PlayDays" (the raised count of days).
     void InitSDK();
 };
 

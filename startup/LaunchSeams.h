@@ -2,7 +2,6 @@
 // What the launch calls that other parts of the game provide: the SDK start and the first screen. Each is
 // one function, set at start-up by its owner; the defaults are what the launch runs without them.
 #include <functional>
-#include <string_view>
 
 namespace zumzum {
 
@@ -10,8 +9,6 @@ class LaunchSeams {
   public:
     /// Starts the SDK bridges in their order with the start-up user properties; empty: no bridges to start.
     static inline std::function<void()> StartSdk;
-    /// Sends one login event ("Start_Login", "LoginDaily_Firstday"); empty: the analytics event by name.
-    static inline std::function<void(std::string_view event)> SendLoginEvent;
     /// Builds the first screen; empty: FirstScreen::Open.
     static inline std::function<void()> OpenFirstScreen;
 };
