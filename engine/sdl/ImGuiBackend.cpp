@@ -27,7 +27,8 @@ Vector2 PointerInGui() {
 }
 }  // namespace
 
-ImGuiBackend::ImGuiBackend(SdlWindow& window, const std::filesystem::path& font) : m_window(window) {
+ImGuiBackend::ImGuiBackend(SdlWindow& window, const std::filesystem::path& font, Layer layer)
+    : m_window(window), m_layer(layer) {
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
@@ -47,14 +48,28 @@ void ImGuiBackend::BeginPass() {
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = ImVec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
     io.DeltaTime = Time::unscaledDeltaTime() > 0 ? Time::unscaledDeltaTime() : 1.0f / 60.0f;
-    m_window.BeginFrame(Color::black());
+    if (m_layer == Layer::Alone) m_window.BeginFrame(Color::black());
     ImGui_ImplSDLRenderer_NewFrame();
     ImGui::NewFrame();
 }
 
 void ImGuiBackend::EndPass() {
     ImGui::Render();
+    m_passPending = true;
+    if (m_layer == Layer::Alone) ShowPass();
+}
+
+void ImGuiBackend::ShowOverGame() {
+    m_window.ResumeFrame();
+    if (m_passPending)
+        ShowPass();
+    else
+        m_window.Present();
+}
+
+void ImGuiBackend::ShowPass() {
     ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+    m_passPending = false;
     m_window.Present();
 }
 
