@@ -5,6 +5,9 @@
 // pointer input (a release inside the button), so the window's one input pump feeds both the game and the
 // GUI.
 #include <filesystem>
+#include <memory>
+#include <set>
+#include <string_view>
 
 #include "engine/gui/GuiBackend.h"
 #include "engine/sdl/SdlWindow.h"
@@ -37,9 +40,20 @@ class ImGuiBackend final : public GuiBackend {
   private:
     /// The built pass drawn into the frame, then the frame shown.
     void ShowPass();
+    /// Characters of `text` the font was not rasterised with are asked for the next pass.
+    void AskGlyphs(std::string_view text);
+    /// Rasterises the font with the common Chinese range and every character asked for.
+    void LoadFont();
 
     SdlWindow& m_window;
     ImFont* m_font = nullptr;
+    std::filesystem::path m_fontFile;
+    /// Characters met beyond the common range (each asked once, so one the file lacks is not asked again).
+    std::set<unsigned int> m_asked;
+    bool m_glyphsWanted = false;
+    /// The ranges the atlas was built with; it keeps pointing at them.
+    struct GlyphRanges;
+    std::unique_ptr<GlyphRanges> m_ranges;
     Layer m_layer;
     /// A pass was built and not drawn yet.
     bool m_passPending = false;
