@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "LevelConfigInfo.gen.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/gui/GuiPass.h"
 #include "engine/gui/TextLinesGui.h"
@@ -27,6 +28,7 @@
 #include "startup/GameSprites.h"
 #include "startup/GameStart.h"
 #include "startup/UpdateScene.h"
+#include "tools/devpanel/DevAssistantGUI.h"
 
 namespace zumzum {
 namespace {
@@ -63,10 +65,18 @@ void TickHeadless(int frames) {
         engine::Engine::Get().Tick(static_cast<float>(kFrameSeconds));
 }
 
+// One frame of the game in the window: the tick draws the game's frame and builds the GUI pass; the pass goes
+// over the frame, which is shown once.
+void TickShown(float seconds, engine::ImGuiBackend& gui) {
+    engine::Engine::Get().Tick(seconds);
+    gui.ShowOverGame();
+}
+
 // A screenshot run ticks fixed frames, so the picture does not depend on the machine's speed.
-int RunScreenshot(engine::SdlWindow& window, engine::SdlInputPump& input, const WindowOptions& options) {
+int RunScreenshot(engine::SdlWindow& window, engine::SdlInputPump& input, engine::ImGuiBackend& gui,
+                  const WindowOptions& options) {
     for (int i = 0; i < options.frames && input.Pump(); ++i)
-        engine::Engine::Get().Tick(static_cast<float>(kFrameSeconds));
+        TickShown(static_cast<float>(kFrameSeconds), gui);
     if (!window.SaveFrame(options.screenshot)) {
         std::fprintf(stderr, "zumzum: cannot write the screenshot %s\n", options.screenshot.c_str());
         return 1;
@@ -93,8 +103,9 @@ GameCtrl* OpenGame(const WindowOptions& options) {
 }
 
 // The autoplay's fixed frames shown at the pace of real time; closing the window stops the run.
-AutoplayFrameObserver Watched(engine::SdlInputPump& input) {
-    return [&input, due = engine::SdlWindow::Now()]() mutable {
+AutoplayFrameObserver Watched(engine::SdlInputPump& input, engine::ImGuiBackend& gui) {
+    return [&input, &gui, due = engine::SdlWindow::Now()]() mutable {
+        gui.ShowOverGame();
         due += kFrameSeconds;
         engine::SdlWindow::Sleep(due - engine::SdlWindow::Now());
         return input.Pump();
@@ -146,11 +157,18 @@ int RunPackChecker(const WindowOptions& options) {
     return alive != nullptr && alive->m_finished && alive->m_failed == 0 ? 0 : 1;
 }
 
-void RunUntilClosed(engine::SdlInputPump& input) {
+// The developer panel, kept across scene loads, drawn over the game while shown; its keys show and hide it.
+void AddDevPanel(bool open) {
+    engine::GameObject* holder = engine::GameObject::Create("DevAssistantGUI");
+    engine::Object::DontDestroyOnLoad(holder);
+    holder->AddComponent<DevAssistantGUI>()->isShow = open;
+}
+
+void RunUntilClosed(engine::SdlInputPump& input, engine::ImGuiBackend& gui) {
     double last = engine::SdlWindow::Now();
     while (input.Pump()) {
         const double now = engine::SdlWindow::Now();
-        engine::Engine::Get().Tick(static_cast<float>(now - last));
+        TickShown(static_cast<float>(now - last), gui);
         last = now;
         engine::SdlWindow::Sleep(kFrameSeconds - (engine::SdlWindow::Now() - now));
     }
@@ -196,6 +214,10 @@ void AddWindowOptions(CLI::App& app, WindowOptions& options) {
                  "With --autoplay: the player's store is a test store, so the autoplay may give itself the "
                  "diamonds of a revive it takes (on any other store it declines what it cannot afford)")
         ->needs("--autoplay");
+    app.add_flag(
+        "--dev", options.dev,
+        "Start with the developer panel open (in the window; Escape, Return or Space shows and hides "
+        "it)");
 }
 
 bool ResolveStage(WindowOptions& options) {
@@ -246,19 +268,26 @@ int RunWindowLoop(const WindowOptions& options) {
     }
     GameCtrl* ctrl = OpenGame(options);
     if (ctrl == nullptr) return 1;
+    const std::string font = engine::FindFontFile(engine::kGameFontFamily);
+    auto renderer = std::make_unique<engine::SdlRenderer>(*window, GameSprites(), font);
+    renderer->LeavePresentToGui();
     engine::RenderOutput& output = engine::RenderOutput::Main();
-    output.SetBackend(std::make_unique<engine::SdlRenderer>(*window, GameSprites(),
-                                                            engine::FindFontFile(engine::kGameFontFamily)));
+    output.SetBackend(std::move(renderer));
+    auto gui = std::make_unique<engine::ImGuiBackend>(*window, font, engine::ImGuiBackend::Layer::OverGame);
+    engine::ImGuiBackend& shown = *gui;
+    engine::GuiPass::Main().SetBackend(std::move(gui));
+    AddDevPanel(options.dev);
     int code = 0;
     if (screenshot) {
-        code = RunScreenshot(*window, input, options);
+        code = RunScreenshot(*window, input, shown, options);
     } else {
         engine::SdlAudioBackend::Install();
         if (options.autoplay)
-            code = AutoplayRun::PlayOn(*ctrl, options.play, stdout, Watched(input));
+            code = AutoplayRun::PlayOn(*ctrl, options.play, stdout, Watched(input, shown));
         else
-            RunUntilClosed(input);
+            RunUntilClosed(input, shown);
     }
+    engine::GuiPass::Main().SetBackend(nullptr);
     output.SetBackend(nullptr);
     return code;
 }

@@ -31,10 +31,12 @@ struct WindowOptions {
     std::string updateServer;
     /// Run the stand-alone pack checker against that server instead of the game (--check-packs).
     bool checkPacks = false;
+    /// The developer panel starts open (--dev); in the window it is there either way, hidden until its keys.
+    bool dev = false;
 };
 
-/// Adds --headless, --screenshot FILE, --frames N, --stage N, --seed S, --autoplay, --update-server URL and
-/// --check-packs.
+/// Adds --headless, --screenshot FILE, --frames N, --stage N, --seed S, --autoplay, --update-server URL,
+/// --check-packs and --dev.
 void AddWindowOptions(CLI::App& app, WindowOptions& options);
 
 /// Checks --stage against the loaded level table and sets play.stage; false (the accepted stages said on

@@ -2,6 +2,7 @@
 
 #include <backends/imgui_impl_sdlrenderer.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <string>
 
@@ -10,6 +11,11 @@
 #include "engine/ui/Input.h"
 
 namespace engine {
+
+struct ImGuiBackend::GlyphRanges {
+    ImVector<ImWchar> ranges;
+};
+
 namespace {
 // The font is rasterised once at this size and scaled to each element's size.
 constexpr float kFontPixels = 40;
@@ -27,15 +33,44 @@ Vector2 PointerInGui() {
 }
 }  // namespace
 
-ImGuiBackend::ImGuiBackend(SdlWindow& window, const std::filesystem::path& font) : m_window(window) {
+ImGuiBackend::ImGuiBackend(SdlWindow& window, const std::filesystem::path& font, Layer layer)
+    : m_window(window), m_fontFile(font), m_ranges(std::make_unique<GlyphRanges>()), m_layer(layer) {
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
-    ImGuiIO& io = ImGui::GetIO();
-    io.IniFilename = nullptr;
-    if (!font.empty())
-        m_font = io.Fonts->AddFontFromFileTTF(font.string().c_str(), kFontPixels, nullptr,
-                                              io.Fonts->GetGlyphRangesChineseSimplifiedCommon());
+    ImGui::GetIO().IniFilename = nullptr;
+    LoadFont();
     ImGui_ImplSDLRenderer_Init(window.renderer());
+}
+
+void ImGuiBackend::LoadFont() {
+    if (m_fontFile.empty()) return;
+    ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+    ImFontGlyphRangesBuilder glyphs;
+    glyphs.AddRanges(atlas.GetGlyphRangesChineseSimplifiedCommon());
+    for (unsigned int glyph : m_asked)
+        glyphs.AddChar(static_cast<ImWchar>(glyph));
+    atlas.Clear();
+    m_ranges->ranges.clear();
+    glyphs.BuildRanges(&m_ranges->ranges);
+    m_font =
+        atlas.AddFontFromFileTTF(m_fontFile.string().c_str(), kFontPixels, nullptr, m_ranges->ranges.Data);
+    m_glyphsWanted = false;
+}
+
+void ImGuiBackend::AskGlyphs(std::string_view text) {
+    if (m_font == nullptr) return;
+    const char* at = text.data();
+    const char* end = at + text.size();
+    while (at < end) {
+        unsigned int glyph = 0;
+        const int bytes = ImTextCharFromUtf8(&glyph, at, end);
+        if (bytes <= 0) break;
+        at += bytes;
+        if (glyph < 0x80 || glyph > IM_UNICODE_CODEPOINT_MAX ||
+            m_font->FindGlyphNoFallback(static_cast<ImWchar>(glyph)))
+            continue;
+        if (m_asked.insert(glyph).second) m_glyphsWanted = true;
+    }
 }
 
 ImGuiBackend::~ImGuiBackend() {
@@ -47,14 +82,33 @@ void ImGuiBackend::BeginPass() {
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = ImVec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
     io.DeltaTime = Time::unscaledDeltaTime() > 0 ? Time::unscaledDeltaTime() : 1.0f / 60.0f;
-    m_window.BeginFrame(Color::black());
+    if (m_glyphsWanted) {
+        ImGui_ImplSDLRenderer_DestroyFontsTexture();
+        LoadFont();
+        ImGui_ImplSDLRenderer_CreateFontsTexture();
+    }
+    if (m_layer == Layer::Alone) m_window.BeginFrame(Color::black());
     ImGui_ImplSDLRenderer_NewFrame();
     ImGui::NewFrame();
 }
 
 void ImGuiBackend::EndPass() {
     ImGui::Render();
+    m_passPending = true;
+    if (m_layer == Layer::Alone) ShowPass();
+}
+
+void ImGuiBackend::ShowOverGame() {
+    m_window.ResumeFrame();
+    if (m_passPending)
+        ShowPass();
+    else
+        m_window.Present();
+}
+
+void ImGuiBackend::ShowPass() {
     ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+    m_passPending = false;
     m_window.Present();
 }
 
@@ -68,6 +122,7 @@ void ImGuiBackend::Label(const Rect& area, std::string_view text, const GuiStyle
     ImFont* font = m_font ? m_font : ImGui::GetFont();
     const float size = static_cast<float>(style.fontSize);
     const std::string line(text);
+    AskGlyphs(line);
     const ImVec2 extent = font->CalcTextSizeA(size, area.width, 0, line.c_str());
     float x = area.x;
     const int column = static_cast<int>(style.alignment) % 3;

@@ -66,7 +66,7 @@ void SdlRenderer::Draw(const DrawList& frame) {
     SDL_RenderSetClipRect(m_window.renderer(), nullptr);
     m_text.EndFrame();
     m_lastMeshCalls = m_meshCalls;
-    m_window.Present();
+    if (m_presents) m_window.Present();
 }
 
 void SdlRenderer::AddMesh(const DrawCommand& command, int screenHeight) {

@@ -1,8 +1,9 @@
 #pragma once
 // Carries out the engine's draw lists in the window: meshes as textured or plain triangles, labels through
-// the text drawer, each cut to its clip rectangle; then shows the frame. Meshes that follow one another on
-// the same texture (sprites of one atlas page, say) under the same clip go out in one geometry call: a
-// software GL driver spends more on each call than on the few triangles of a sprite.
+// the text drawer, each cut to its clip rectangle; then shows the frame (unless a GUI drawn over it shows
+// it). Meshes that follow one another on the same texture (sprites of one atlas page, say) under the same
+// clip go out in one geometry call: a software GL driver spends more on each call than on the few triangles
+// of a sprite.
 #include <memory>
 
 #include "engine/render/RenderBackend.h"
@@ -23,6 +24,8 @@ class SdlRenderer final : public RenderBackend {
     ~SdlRenderer() override;
 
     void Draw(const DrawList& frame) override;
+    /// From now on the frame is left unshown after it is drawn, for a GUI drawn over it to show it.
+    void LeavePresentToGui() { m_presents = false; }
     /// The window's height in pixels: the target text boxes are measured on.
     int height() const;
     /// The labels' drawer, to ask where it puts a label's lines.
@@ -45,6 +48,7 @@ class SdlRenderer final : public RenderBackend {
     std::unique_ptr<Batch> m_batch;
     int m_meshCalls = 0;
     int m_lastMeshCalls = 0;
+    bool m_presents = true;
 };
 
 }  // namespace engine

@@ -79,12 +79,17 @@ void SdlWindow::Resized() {
 }
 
 void SdlWindow::BeginFrame(Color clear) {
-    SDL_SetRenderTarget(m_renderer, m_frame);
+    ResumeFrame();
     SDL_SetRenderDrawColor(m_renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255);
     SDL_RenderClear(m_renderer);
 }
 
+void SdlWindow::ResumeFrame() {
+    SDL_SetRenderTarget(m_renderer, m_frame);
+}
+
 void SdlWindow::Present() {
+    ++m_presents;
     SDL_SetRenderTarget(m_renderer, nullptr);
     SDL_RenderCopy(m_renderer, m_frame, nullptr, nullptr);
     SDL_RenderPresent(m_renderer);

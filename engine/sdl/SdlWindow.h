@@ -43,8 +43,12 @@ class SdlWindow {
 
     /// Starts a frame: the frame picture becomes the target, filled with `clear`.
     void BeginFrame(Color clear);
+    /// The frame picture becomes the target again, keeping what is drawn on it (to draw over the frame).
+    void ResumeFrame();
     /// Shows the frame picture in the window.
     void Present();
+    /// Frames shown so far.
+    int presentCount() const { return m_presents; }
     /// The last frame drawn; nullopt (logged) when it cannot be read.
     std::optional<Picture> ReadFrame() const;
     /// Writes the last frame drawn as PNG; false (logged) on failure.
@@ -63,6 +67,7 @@ class SdlWindow {
     SDL_Renderer* m_renderer = nullptr;
     SDL_Texture* m_frame = nullptr;
     Vector2Int m_screenSize;
+    int m_presents = 0;
 };
 
 }  // namespace engine
