@@ -19,19 +19,25 @@ namespace zumzum {
 namespace {
 
 constexpr float kCameraDistance = 10;
+// The walls' colour in the battle template: the thin bands a fitted width leaves above and below the root
+// read as the same frame as the walls.
+constexpr engine::Color kFrameColor{0.32f, 0.36f, 0.5f, 1};
 
 void AddTimers() {
     if (DelayFunction::getInstance() == nullptr)
         engine::GameObject::Create("DelayFunction")->AddComponent<DelayFunction>();
 }
 
-// The camera shows the battle root's design width across the screen, as the touch pad maps a touch.
+// The camera shows the battle root's design width and a strip of each side wall across the screen.
 void AddCamera() {
     if (engine::Camera::main() != nullptr) return;
     engine::GameObject* go = engine::GameObject::Create("Main Camera");
     go->SetTag(engine::Camera::kMainCameraTag);
     go->transform()->SetPosition({0, 0, -kCameraDistance});
-    go->AddComponent<engine::Camera>()->SetFitWidth(BattleScene::kDesignWidth * BattleScene::kRootScale);
+    auto* camera = go->AddComponent<engine::Camera>();
+    camera->SetFitWidth((BattleScene::kDesignWidth + 2 * BattleScene::kWallEdgeShown) *
+                        BattleScene::kRootScale);
+    camera->SetBackgroundColor(kFrameColor);
 }
 
 void AddBattleRoot() {

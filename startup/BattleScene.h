@@ -15,6 +15,9 @@ class BattleScene {
     static constexpr float kRootScale = 0.01f;
     static constexpr float kDesignWidth = 1080;
     static constexpr float kDesignHeight = 1920;
+    /// Design units of each side wall the camera shows beside the play width (the walls' inner faces lie on
+    /// the root's edges), so that a ball is seen to bounce off a wall and not off the screen's edge.
+    static constexpr float kWallEdgeShown = 12;
     static constexpr std::string_view kUiCanvasTemplate = "UICanvas";
     static constexpr std::string_view kAvatarTemplate = "Player";
     static constexpr std::string_view kAvatarParent = "playerParent";

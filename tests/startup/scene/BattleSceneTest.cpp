@@ -1,6 +1,6 @@
 // The battle's scene as the window and the autoplay build it from the shipped templates: the layer roots of
-// the UI canvas in their drawing order, the camera over the battle root, the avatar, and the touch pad's
-// canvas lifted out of the scaled root and gone with the controller.
+// the UI canvas in their drawing order, the camera over the play width and a strip of each side wall, the
+// avatar, and the touch pad's canvas lifted out of the scaled root and gone with the controller.
 #include "startup/BattleScene.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/WorldCanvas.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/timers/DelayFunction.h"
 #include "startup/scene/SceneFixture.h"
 #include "ui/widgets/LayerControl.h"
@@ -45,7 +46,7 @@ TEST_F(BattleSceneTest, BuildsTheLayerRootsInTheirDrawingOrderWithDimmingPopUpsO
     EXPECT_EQ(canvas->childCount(), 9);
 }
 
-TEST_F(BattleSceneTest, TheCameraShowsTheBattleRootsWidthAcrossTheScreen) {
+TEST_F(BattleSceneTest, TheCameraShowsThePlayWidthBetweenTheWallsAndAStripOfEachWall) {
     GameCtrl* ctrl = BattleScene::Build();
     ASSERT_NE(ctrl, nullptr);
     engine::GameObject* root = engine::GameObject::FindWithTag(GameCtrl::kCanvasTag);
@@ -55,10 +56,25 @@ TEST_F(BattleSceneTest, TheCameraShowsTheBattleRootsWidthAcrossTheScreen) {
     EXPECT_NE(root->GetComponent<engine::WorldCanvas>(), nullptr) << "the battle is drawn through the camera";
     engine::Camera* camera = engine::Camera::main();
     ASSERT_NE(camera, nullptr);
-    const float halfWidth = BattleScene::kDesignWidth / 2 * BattleScene::kRootScale;
-    EXPECT_NEAR(camera->WorldToScreenPoint({-halfWidth, 0, 0}).x, 0, 1e-3f);
-    EXPECT_NEAR(camera->WorldToScreenPoint({halfWidth, 0, 0}).x, 540, 1e-3f);
     EXPECT_GT(camera->WorldToScreenPoint({0, 0, 0}).z, 0) << "the battle lies in front of the camera";
+
+    struct Wall {
+        const char* name;
+        float towardPlay;  // +1: the face toward the play field is the rect's right edge
+    };
+    for (const Wall wall : {Wall{"wallLeft", 1}, Wall{"wallRight", -1}}) {
+        SCOPED_TRACE(wall.name);
+        auto* rect = dynamic_cast<engine::RectTransform*>(ctrl->transform()->Find(wall.name));
+        ASSERT_NE(rect, nullptr);
+        const float centre = rect->position().x;
+        const float halfWidth = rect->sizeDelta().x / 2 * BattleScene::kRootScale;
+        const float inner = camera->WorldToScreenPoint({centre + wall.towardPlay * halfWidth, 0, 0}).x;
+        const float outer = camera->WorldToScreenPoint({centre - wall.towardPlay * halfWidth, 0, 0}).x;
+        const float wallShown = wall.towardPlay > 0 ? inner : 540 - inner;
+        EXPECT_GE(wallShown, 4) << "the inner face lies inside the screen with a visible strip of wall";
+        EXPECT_LE(wallShown, 16) << "the play field keeps nearly the whole width";
+        EXPECT_TRUE(outer < 0 || outer > 540) << "the wall reaches past the screen's edge";
+    }
 }
 
 TEST_F(BattleSceneTest, PutsTheAvatarUnderItsParentAndBuildsNothingTwice) {
