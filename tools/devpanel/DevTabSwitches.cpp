@@ -29,67 +29,66 @@ void RollIn(int amount) {
 
 void DevAssistantGUI::DrawSwitches() {
     Data& data = *Data::Instance();
-    const ChangeType gm = ChangeType::GM;
     for (int slot = 1; slot <= 6; ++slot) {
         const std::string caption = "卷轴" + std::to_string(slot) + " + 100({0})";
         Button(
-            [&data, gm, slot] {
-                data.ChangeTypeItem = gm;
+            [&data, slot] {
+                data.ChangeTypeItem = ChangeType::GM;
                 data.AddScroll(slot, 100);
                 DispathMethod::dispathEvent("PanelEquipEventUpdataEuqip");
             },
             Format(caption, data.GetScroll(slot)));
     }
     Button(
-        [&data, gm] {
-            data.ChangeTypeGold = gm;
+        [&data] {
+            data.ChangeTypeGold = ChangeType::GM;
             data.SetGold(data.Gold() + 1000);
             RollIn<ScrollGold>(1000);
         },
         "金币+1000(" + data.GoldDes() + ")");
     Button(
-        [&data, gm] {
-            data.ChangeTypeDiamond = gm;
+        [&data] {
+            data.ChangeTypeDiamond = ChangeType::GM;
             data.SetDiamond(data.Diamond() + 1000);
             RollIn<ScrollDiamond>(1000);
         },
         Format("钻石+1000({0})", data.Diamond()));
     Button(
-        [&data, gm] {
-            data.ChangeTypeStone = gm;
+        [&data] {
+            data.ChangeTypeStone = ChangeType::GM;
             data.SetStone(data.Stone() + 100);
         },
         "天赋石+100(" + data.StoneDes() + ")");
     Button(
-        [&data, gm] {
-            data.ChangeTypelv = gm;
+        [&data] {
+            data.ChangeTypelv = ChangeType::GM;
             data.Setlv(data.lv() + 1);
         },
         Format("等级+1({0})", data.lv()));
     Button(
-        [&data, gm] {
-            data.ChangeTypelv = gm;
+        [&data] {
+            data.ChangeTypelv = ChangeType::GM;
             data.SetCurrExp(data.CurrExp() + 80);
         },
         Format("等级经验+80({0})", data.CurrExp()));
     for (int change : {-10, 10})
         Button(
-            [&data, gm, change] {
-                data.ChangeTypePower = gm;
+            [&data, change] {
+                data.ChangeTypePower = ChangeType::GM;
                 data.SetPower(data.Power() + change);
             },
             Format(change < 0 ? "体力-10({0})" : "体力+10({0})", data.Power()));
     for (int change : {-1, 1})
         Button(
-            [&data, gm, change] {
-                data.ChangeTypeTalent = gm;
+            [&data, change] {
+                data.ChangeTypeTalent = ChangeType::GM;
                 data.SetTalent(data.Talent() + change);
             },
             Format(change < 0 ? "天赋-1({0})" : "天赋+1({0})", data.Talent()));
     for (int change : {-1, 1})
         Button(
-            [&data, gm, change] {
-                data.ChangeTypeTalentR = gm;
+            [&data, change] {
+                data.ChangeTypeTalentR = ChangeType::GM;
                 data.SetTalentR(data.TalentR() + change);
             },
             Format(change < 0 ? "右侧天赋-1({0})" : "右侧天赋+1({0})", data.TalentR()));
