@@ -29,8 +29,13 @@ std::uint32_t BigEndianAt(const std::vector<std::uint8_t>& bytes, std::size_t at
 class StageWindowRunTest : public ::testing::Test {
   protected:
     ProgramRun Run(std::vector<std::string> arguments) const {
-        return ProgramRun::Of(ZUMZUM_PROGRAM, arguments, {{"ZUMZUM_DATA_DIR", m_scratch.Path().string()}},
-                              m_scratch.Path());
+        // Under the sanitizers the leak check's tracer can crash at exit among the software GL driver's
+        // threads (a fault of the checker, not of the program); the in-process window tests keep the leak
+        // check.
+        return ProgramRun::Of(
+            ZUMZUM_PROGRAM, arguments,
+            {{"ZUMZUM_DATA_DIR", m_scratch.Path().string()}, {"ASAN_OPTIONS", "detect_leaks=0"}},
+            m_scratch.Path());
     }
     ScratchFolder m_scratch;
 };
